@@ -1,0 +1,30 @@
+#include "calc/Listing.h"
+
+#include "calc/Inversion.h"
+#include "calc/Reorientation.h"
+
+namespace seqshift {
+
+std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
+  const std::string inverse = InvertSequence(regExp, sequence);
+  std::string line;
+  line.reserve(inverse.size() + sequence.size() + 16);
+  line.append("<i>(").append(inverse).append(")</i><br>").append(sequence);
+  return line;
+}
+
+void EmitListing(TRegExp& regExp, std::string_view text,
+                 const std::function<void(const std::string& line)>& appendLine) {
+  const std::array<std::string, 3> reoriented = ReorientForAllTurns(text);
+  appendLine(ComposeListingLine(regExp, text));
+  for (const std::string& sequence : reoriented) appendLine(ComposeListingLine(regExp, sequence));
+}
+
+std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) {
+  std::array<std::string, 4> lines;
+  std::size_t next = 0;
+  EmitListing(regExp, text, [&](const std::string& line) { lines[next++] = line; });
+  return lines;
+}
+
+}  // namespace seqshift

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "regexp/VBScript_RegExp_55_TLB.h"
+
+namespace seqshift {
+
+// "<i>(" + the inverse of `sequence` + ")</i><br>" + `sequence`, nothing escaped.
+std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence);
+
+// Composes the listing's four lines, as-is, 90, 180 and 270, and hands each to
+// `appendLine` before the next inverse is computed, so a failure leaves the
+// lines already handed over in place.
+void EmitListing(TRegExp& regExp, std::string_view text,
+                 const std::function<void(const std::string& line)>& appendLine);
+
+// The four lines of the listing, in order.
+std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text);
+
+}  // namespace seqshift

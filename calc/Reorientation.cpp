@@ -1,0 +1,76 @@
+#include "calc/Reorientation.h"
+
+#include "calc/Apostrophes.h"
+
+namespace seqshift {
+
+namespace {
+
+// What a byte becomes under one turn: itself, or a letter with an optional
+// prime. Only B F L R M S are mapped.
+struct Replacement {
+  char letter = 0;
+  bool primed = false;
+};
+
+using TurnTable = std::array<Replacement, 256>;
+
+constexpr TurnTable MakeTurnTable(Turn turn) {
+  struct Row {
+    char from;
+    Replacement to[3];
+  };
+  constexpr Row kRows[] = {
+      {'B', {{'R'}, {'F'}, {'L'}}},
+      {'F', {{'L'}, {'B'}, {'R'}}},
+      {'L', {{'B'}, {'R'}, {'F'}}},
+      {'R', {{'F'}, {'L'}, {'B'}}},
+      {'M', {{'S', true}, {'M', true}, {'S'}}},
+      {'S', {{'M'}, {'S', true}, {'M', true}}},
+  };
+  TurnTable table{};
+  for (const Row& row : kRows) {
+    table[static_cast<unsigned char>(row.from)] = row.to[static_cast<int>(turn) - 1];
+  }
+  return table;
+}
+
+constexpr std::array<TurnTable, 3> kTurnTables{
+    MakeTurnTable(Turn::By90), MakeTurnTable(Turn::By180), MakeTurnTable(Turn::By270)};
+
+const TurnTable& TableFor(Turn turn) {
+  return kTurnTables[static_cast<std::size_t>(turn) - 1];
+}
+
+void AppendReplaced(std::string& out, char c, const TurnTable& table) {
+  const Replacement& replacement = table[static_cast<unsigned char>(c)];
+  if (replacement.letter == 0) {
+    out.push_back(c);
+    return;
+  }
+  out.push_back(replacement.letter);
+  if (replacement.primed) out.push_back('\'');
+}
+
+}  // namespace
+
+std::string ReorientSequence(std::string_view text, Turn turn) {
+  const TurnTable& table = TableFor(turn);
+  std::string copy;
+  copy.reserve(text.size() + text.size() / 2);
+  for (const char c : text) AppendReplaced(copy, c, table);
+  CancelApostrophePairs(copy);
+  return copy;
+}
+
+std::array<std::string, 3> ReorientForAllTurns(std::string_view text) {
+  std::array<std::string, 3> copies;
+  for (std::string& copy : copies) copy.reserve(text.size() + text.size() / 2);
+  for (const char c : text) {
+    for (std::size_t t = 0; t < copies.size(); ++t) AppendReplaced(copies[t], c, kTurnTables[t]);
+  }
+  for (std::string& copy : copies) CancelApostrophePairs(copy);
+  return copies;
+}
+
+}  // namespace seqshift

@@ -1,0 +1,43 @@
+#include "cli/CommandLine.h"
+
+namespace seqshift {
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine commandLine;
+  bool optionsEnded = false;
+  for (const std::string_view argument : arguments) {
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      commandLine.sequences.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "-h" || argument == "--help") {
+      return {CommandLine::Action::ShowHelp, {}, {}};
+    } else if (argument == "--version") {
+      return {CommandLine::Action::ShowVersion, {}, {}};
+    } else {
+      return {
+          CommandLine::Action::UsageError, {}, "unknown option '" + std::string(argument) + "'"};
+    }
+  }
+  commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
+                                                     : CommandLine::Action::ListSequences;
+  return commandLine;
+}
+
+std::string HelpText(std::string_view programName) {
+  const std::string name(programName);
+  return "Usage: " + name + " [SEQUENCE ...]\n" +
+         "Print the listing of each cube move SEQUENCE: four lines, the sequence as given\n"
+         "and turned 90, 180 and 270 degrees about the U-D axis, each led by its inverse:\n"
+         "  <i>(INVERSE)</i><br>SEQUENCE\n"
+         "With no SEQUENCE, read standard input, one sequence a line, and print each\n"
+         "listing as soon as its line is read.\n"
+         "\n"
+         "  -h, --help     show this help and exit\n"
+         "      --version  show the version and exit\n"
+         "      --         treat every later argument as a sequence\n"
+         "\n"
+         "Exit status: 0 on success, 1 on a failure, 2 on a usage error.\n";
+}
+
+}  // namespace seqshift

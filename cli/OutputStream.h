@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace seqshift {
+
+// Buffered output to a file descriptor that reports every failed write (a full
+// disk, a closed pipe) as std::system_error instead of losing output quietly.
+class OutputStream {
+ public:
+  explicit OutputStream(int fd) : fd_(fd) {}
+  OutputStream(const OutputStream&) = delete;
+  OutputStream& operator=(const OutputStream&) = delete;
+
+  void Write(std::string_view bytes);
+  // Writes out everything buffered.
+  void Flush();
+
+ private:
+  void WriteAll(std::string_view bytes);
+
+  static constexpr std::size_t kCapacity = 64 * 1024;
+  int fd_;
+  std::string buffer_;
+};
+
+}  // namespace seqshift

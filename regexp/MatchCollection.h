@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace seqshift {
+
+// One match of a collection: where it lies in the searched text.
+class TMatch {
+ public:
+  TMatch(std::u16string_view subject, std::uint32_t firstIndex, std::uint32_t length)
+      : subject_(subject), firstIndex_(firstIndex), length_(length) {}
+
+  // The matched text, made on demand.
+  std::u16string Value() const { return std::u16string(View()); }
+  // The matched text without a copy; valid while its collection lives.
+  std::u16string_view View() const { return subject_.substr(firstIndex_, length_); }
+  std::int32_t FirstIndex() const { return static_cast<std::int32_t>(firstIndex_); }
+  std::int32_t Length() const { return static_cast<std::int32_t>(length_); }
+
+ private:
+  std::u16string_view subject_;
+  std::uint32_t firstIndex_;
+  std::uint32_t length_;
+};
+
+// What `Execute` returns: the searched text, kept once, and each match as its
+// offsets, numbered from the left.
+class TMatchCollection {
+ public:
+  struct Span {
+    std::uint32_t start;
+    std::uint32_t length;
+  };
+
+  TMatchCollection() = default;
+  TMatchCollection(std::u16string subject, std::vector<Span> spans)
+      : subject_(std::move(subject)), spans_(std::move(spans)) {}
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(spans_.size()); }
+  // The match at `index`, 0 being the leftmost. An index outside 0..Count()-1
+  // raises EOleSysError (DISP_E_BADINDEX).
+  TMatch Item(std::int32_t index) const;
+
+ private:
+  std::u16string subject_;
+  std::vector<Span> spans_;
+};
+
+}  // namespace seqshift

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
+
+namespace seqshift {
+namespace {
+
+using namespace std::string_literals;
+using testing::ProcessResult;
+using testing::RunProcess;
+using testing::Stdout;
+
+const std::string kCli = SEQSHIFT_CLI_PATH;
+
+const std::string kInitialListing =
+    "<i>(F R' F' R U R2' B' R' B U' R')</i><br>R U B' R B R2 U' R' F R F'\n"
+    "<i>(L F' L' F U F2' R' F' R U' F')</i><br>F U R' F R F2 U' F' L F L'\n"
+    "<i>(B L' B' L U L2' F' L' F U' L')</i><br>L U F' L F L2 U' L' B L B'\n"
+    "<i>(R B' R' B U B2' L' B' L U' B')</i><br>B U L' B L B2 U' B' R B R'\n";
+
+// The listing of a sequence in which no letter turns.
+std::string StillListing(const std::string& sequence, const std::string& inverse) {
+  std::string listing;
+  for (int i = 0; i < 4; ++i) listing += "<i>(" + inverse + ")</i><br>" + sequence + "\n";
+  return listing;
+}
+
+TEST(Cli, ListsEachArgument) {
+  const ProcessResult result = RunProcess(kCli, {"R U B' R B R2 U' R' F R F'", "", "U"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kInitialListing + StillListing("", "") + StillListing("U", "U'"));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(Cli, StreamsStandardInputLineByLine) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"newlines", "U\nD\n", StillListing("U", "U'") + StillListing("D", "D'")},
+      {"carriage returns dropped once", "U\r\nD\r\r\n",
+       StillListing("U", "U'") + StillListing("D\r", "D'")},
+      {"last line without newline", "U\nD", StillListing("U", "U'") + StillListing("D", "D'")},
+      {"empty lines are empty sequences", "\n\n", StillListing("", "") + StillListing("", "")},
+      {"invalid UTF-8 and NUL pass through", "U\xFF\0\xE3\x82\n"s,
+       StillListing("U\xFF\0\xE3\x82"s, "U\xFF\0\xE3\x82'"s)},
+      {"no input at all", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = RunProcess(kCli, {}, c.input);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, c.output);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Cli, DoubleDashEndsOptions) {
+  const ProcessResult result = RunProcess(kCli, {"--", "--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, StillListing("--version", "sion' r' e'"));
+}
+
+TEST(Cli, VersionAndHelp) {
+  const ProcessResult version = RunProcess(kCli, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "seqshift 0.6.4.21\n");
+
+  const ProcessResult help = RunProcess(kCli, {"-h"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: seqshift-cli [SEQUENCE ...]\n", 0), 0u);
+}
+
+TEST(Cli, UnknownOptionIsAUsageError) {
+  const ProcessResult result = RunProcess(kCli, {"R", "--frobnicate"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "seqshift-cli: unknown option '--frobnicate'; try 'seqshift-cli --help'\n");
+}
+
+TEST(Cli, FailedWritesEndNonZeroWithOneLine) {
+  for (const Stdout mode : {Stdout::DevFull, Stdout::ClosedPipe}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"R"}, {"--version"}}) {
+      const ProcessResult result = RunProcess(kCli, arguments, {}, mode);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err.rfind("seqshift-cli: cannot write to standard output: ", 0), 0u)
+          << result.err;
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace seqshift
