@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-ipafont-gothic
-  xvfb xauth
+  xvfb xauth xdotool xclip libxcb1-dev
   clang libclang-rt-14-dev
 )
 

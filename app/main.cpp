@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "regexp/Pcre2RegExp.h"
+#include "ui/Application.h"
+#include "ui/Unit1.h"
+
+namespace {
+
+// Qt ends the process with abort() when it finds no display to open a window
+// on, after a few lines of its own. While the application starts, its messages
+// are held back; a fatal one becomes one line naming the first of them, and a
+// failure exit instead of an abort.
+struct StartupMessage {
+  QtMsgType type;
+  QString text;
+};
+QList<StartupMessage> startupMessages;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtFatalMsg) {
+    startupMessages.append({type, text});
+    return;
+  }
+  const QString reason = startupMessages.isEmpty() ? text : startupMessages.first().text;
+  std::fprintf(stderr, "seqshift: cannot open a window (%s); use seqshift-cli on a terminal\n",
+               qPrintable(reason.section(u'\n', 0, 0).trimmed()));
+  std::_Exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const QtMessageHandler defaultHandler = qInstallMessageHandler(HoldStartupMessage);
+  QApplication application(argc, argv);
+  qInstallMessageHandler(defaultHandler);
+  for (const StartupMessage& message : std::as_const(startupMessages)) {
+    qt_message_output(message.type, QMessageLogContext(), message.text);
+  }
+  startupMessages.clear();
+
+  QApplication::setApplicationVersion(QStringLiteral(SEQSHIFT_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("seqshift"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/seqshift.xpm")));
+  seqshift::Application.SetTitle(
+      seqshift::TApplication::TitleFromProgramPath(QString::fromLocal8Bit(argv[0])));
+
+  auto form = std::make_unique<seqshift::TForm1>(seqshift::Pcre2EngineFactory());
+  seqshift::Form1 = form.get();
+  form->show();
+  form->Edit1->selectAll();
+  form->Edit1->setFocus();
+
+  QApplication::exec();
+  form.reset();
+  return 0;
+}

@@ -1,0 +1,241 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "regexp/VBScript_RegExp_55_TLB.h"
+#include "tests/support/ScriptedEngine.h"
+#include "ui/Application.h"
+#include "ui/Unit1.h"
+
+using seqshift::EngineCreation;
+using seqshift::TApplication;
+using seqshift::TForm1;
+using seqshift::testing::ScriptedEngine;
+
+namespace {
+
+const QString kInitialListing = QStringLiteral(
+    "<i>(F R' F' R U R2' B' R' B U' R')</i><br>R U B' R B R2 U' R' F R F'\n"
+    "<i>(L F' L' F U F2' R' F' R U' F')</i><br>F U R' F R F2 U' F' L F L'\n"
+    "<i>(B L' B' L U L2' F' L' F U' L')</i><br>L U F' L F L2 U' L' B L B'\n"
+    "<i>(R B' R' B U B2' L' B' L U' B')</i><br>B U L' B L B2 U' B' R B R'\n");
+
+struct ErrorBox {
+  QString title;
+  QString text;
+};
+
+}  // namespace
+
+class Form1Test : public QObject {
+  Q_OBJECT
+
+ private:
+  std::vector<ErrorBox> boxes_;
+  std::shared_ptr<ScriptedEngine> engine_;
+  bool engineAvailable_ = true;
+
+  // A form whose engine is a ScriptedEngine, made available or not by the test.
+  std::unique_ptr<TForm1> MakeForm() {
+    engine_ = std::make_shared<ScriptedEngine>();
+    return std::make_unique<TForm1>([this] {
+      return engineAvailable_ ? EngineCreation{seqshift::S_OK, engine_}
+                              : EngineCreation{seqshift::REGDB_E_CLASSNOTREG, nullptr};
+    });
+  }
+  int ListingRuns() const { return engine_->ExecuteCalls() / 4; }
+
+ private slots:
+  void init() {
+    boxes_.clear();
+    engineAvailable_ = true;
+    seqshift::Application.SetTitle(QStringLiteral("Seqshift"));
+    seqshift::Application.SetErrorBoxPresenter([this](const QString& title, const QString& text) {
+      boxes_.push_back({title, text});
+    });
+  }
+
+  void createsTheWindowFromItsLayout() {
+    const auto form = MakeForm();
+    QCOMPARE(form->windowTitle(),
+             QStringLiteral("F面変更による手順ずらし計算機(括弧内はその反転手順)"));
+    QCOMPARE(form->Edit1->text(), QStringLiteral("R U B' R B R2 U' R' F R F'"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("Current Sequence"));
+    QCOMPARE(form->Label2->text(), QStringLiteral("Converted Sequence (asis/90/180/270)"));
+    QCOMPARE(form->Edit1->geometry(), QRect(8, 24, 265, 23));
+    QCOMPARE(form->Memo1->geometry(), QRect(8, 72, 265, 109));
+    QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!form->Memo1->isReadOnly());
+    QCOMPARE(form->Edit1->font().pixelSize(), 12);
+    QCOMPARE(form->Edit1->font().family(), QStringLiteral("Courier New"));
+    QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(form->Edit1->nextInFocusChain(), form->Memo1);
+  }
+
+  void listsTheInitialSequenceOnceAtCreation() {
+    const auto form = MakeForm();
+    QCOMPARE(form->Memo1->toPlainText(), kInitialListing);
+    QCOMPARE(ListingRuns(), 1);
+    QVERIFY(boxes_.empty());
+  }
+
+  void eachChangeOfTheTextRunsTheListingOnce() {
+    const auto form = MakeForm();
+    form->show();
+    form->Edit1->setFocus();
+    form->Edit1->end(false);
+
+    QTest::keyClick(form->Edit1, Qt::Key_X);
+    QCOMPARE(ListingRuns(), 2);
+    // Caret moves and selections change nothing.
+    QTest::keyClick(form->Edit1, Qt::Key_Left);
+    QTest::keyClick(form->Edit1, Qt::Key_Home);
+    QTest::keyClick(form->Edit1, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(ListingRuns(), 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("M' U M"));
+    form->Edit1->selectAll();
+    form->Edit1->paste();
+    QCOMPARE(ListingRuns(), 3);
+    QCOMPARE(form->Memo1->toPlainText(),
+             QStringLiteral("<i>(M' U' M)</i><br>M' U M\n<i>(S U' S')</i><br>S U S'\n"
+                            "<i>(M U' M')</i><br>M U M'\n<i>(S' U' S)</i><br>S' U S\n"));
+
+    form->Edit1->selectAll();
+    QTest::keyClick(form->Edit1, Qt::Key_Delete);
+    QCOMPARE(ListingRuns(), 4);
+    QCOMPARE(form->Memo1->toPlainText(), QString("<i>()</i><br>\n").repeated(4));
+
+    form->Edit1->undo();
+    QCOMPARE(ListingRuns(), 5);
+    QCOMPARE(form->Edit1->text(), QStringLiteral("M' U M"));
+  }
+
+  void textTypedIntoMemo1IsReplacedAtTheNextChange() {
+    const auto form = MakeForm();
+    form->show();
+    form->Memo1->setFocus();
+    QTest::keyClicks(form->Memo1, QStringLiteral("scribble"));
+    QCOMPARE(ListingRuns(), 1);
+    QVERIFY(form->Memo1->toPlainText().contains(QStringLiteral("scribble")));
+    form->Edit1->setText(QStringLiteral("R U B' R B R2 U' R' F R F' "));
+    form->Edit1->backspace();
+    QCOMPARE(form->Memo1->toPlainText(), kInitialListing);
+  }
+
+  void resizingStretchesTheFields() {
+    const auto form = MakeForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect edit = form->Edit1->geometry(), memo = form->Memo1->geometry();
+    const QRect label1 = form->Label1->geometry(), label2 = form->Label2->geometry();
+
+    form->resize(form->size() + QSize(100, 50));
+    QTRY_COMPARE(form->Edit1->geometry(), edit.adjusted(0, 0, 100, 0));
+    QCOMPARE(form->Memo1->geometry(), memo.adjusted(0, 0, 100, 50));
+    QCOMPARE(form->Label1->geometry(), label1);
+    QCOMPARE(form->Label2->geometry(), label2);
+
+    // Smaller than the labels: the window scrolls instead of squeezing them.
+    form->resize(120, 40);
+    QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+    QVERIFY(form->verticalScrollBar()->isVisible());
+    QCOMPARE(form->Label2->geometry(), label2);
+    QVERIFY(form->Memo1->height() >= 0);
+  }
+
+  void errorBoxTextFollowsTheFullStopRule_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in a letter") << "Class not registered"
+                                      << "Class not registered.";
+    QTest::newRow("ends in a digit") << "line 509"
+                                     << "line 509.";
+    QTest::newRow("ends in a parenthesis") << "(line 509)"
+                                           << "(line 509)";
+    QTest::newRow("ends in a space") << "trailing "
+                                     << "trailing ";
+    QTest::newRow("ends in a comma") << "a,"
+                                     << "a,";
+    QTest::newRow("ends in a Japanese character") << "エラー"
+                                                  << "エラー.";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void errorBoxTextFollowsTheFullStopRule() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::ErrorBoxText(message.toStdString()), shown);
+  }
+
+  void titleComesFromTheProgramFileName_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/seqshift"
+                           << "Seqshift";
+    QTest::newRow("mixed case, cut at the first full stop") << "./SEQshift.bin.old"
+                                                            << "Seqshift";
+    QTest::newRow("no directory") << "seqshift"
+                                  << "Seqshift";
+  }
+  void titleComesFromTheProgramFileName() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(TApplication::TitleFromProgramPath(path), title);
+  }
+
+  void anUnavailableEngineIsReportedAtEveryUseAndALaterOneWorks() {
+    engineAvailable_ = false;
+    const int liveBefore = seqshift::RegExpServerInfo.InstanceCount;
+    {
+      const auto form = MakeForm();
+      QCOMPARE(boxes_.size(), 1u);
+      QCOMPARE(boxes_[0].title, QStringLiteral("Seqshift"));
+      QCOMPARE(boxes_[0].text, QStringLiteral("Class not registered."));
+      QCOMPARE(form->Memo1->toPlainText(), QString());
+      QCOMPARE(form->Edit1->text(), QStringLiteral("R U B' R B R2 U' R' F R F'"));
+      QVERIFY(form->RegExpObj != nullptr);
+      form->show();  // the window still opens
+
+      form->Memo1->setPlainText(QStringLiteral("old"));
+      form->Edit1->setText(QStringLiteral("R U"));
+      QCOMPARE(boxes_.size(), 2u);
+      QCOMPARE(form->Memo1->toPlainText(), QString());
+
+      engineAvailable_ = true;
+      form->Edit1->setText(QStringLiteral("R u'"));
+      QCOMPARE(boxes_.size(), 2u);
+      QCOMPARE(form->Memo1->toPlainText(),
+               QStringLiteral("<i>(u R')</i><br>R u'\n<i>(u F')</i><br>F u'\n"
+                              "<i>(u L')</i><br>L u'\n<i>(u B')</i><br>B u'\n"));
+      QCOMPARE(seqshift::RegExpServerInfo.InstanceCount, liveBefore + 1);
+    }
+    // Closing ran FormDestroy, which freed the component and its engine.
+    QCOMPARE(seqshift::RegExpServerInfo.InstanceCount, liveBefore);
+    QCOMPARE(engine_.use_count(), 1);
+    QCOMPARE(boxes_.size(), 2u);
+  }
+
+  void aFailureMidwayKeepsTheLinesBeforeIt() {
+    engine_ = std::make_shared<ScriptedEngine>([](int call) { return call == 7; });
+    TForm1 form([this] { return EngineCreation{seqshift::S_OK, engine_}; });
+    form.Edit1->setText(QStringLiteral("U"));
+    QCOMPARE(boxes_.size(), 1u);
+    QCOMPARE(boxes_[0].text, QStringLiteral("engine failed."));
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("<i>(U')</i><br>U\n<i>(U')</i><br>U\n"));
+  }
+};
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs inside a virtual X display: starts the real window program, types a
+# sequence into it as a user would, reads the listing back through the
+# clipboard, closes the window and checks that the program exits with 0.
+set -euo pipefail
+seqshift=$1
+close_window=$2
+
+fail() {
+  echo "real-window test: $*" >&2
+  exit 1
+}
+
+"$seqshift" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name 'F面変更' | head -n 1) ||
+  fail "the window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+read_listing() {
+  xdotool key --window "$window" Tab ctrl+a ctrl+c shift+Tab
+  sleep 0.3
+  xclip -o -selection clipboard
+}
+
+initial=$(read_listing)
+expected_initial="<i>(F R' F' R U R2' B' R' B U' R')</i><br>R U B' R B R2 U' R' F R F'
+<i>(L F' L' F U F2' R' F' R U' F')</i><br>F U R' F R F2 U' F' L F L'
+<i>(B L' B' L U L2' F' L' F U' L')</i><br>L U F' L F L2 U' L' B L B'
+<i>(R B' R' B U B2' L' B' L U' B')</i><br>B U L' B L B2 U' B' R B R'"
+[[ $initial == "$expected_initial" ]] || fail "initial listing was: $initial"
+
+# Focus went back to the input with its text selected: typing replaces it.
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" --delay 30 "M' U M"
+sleep 0.3
+typed=$(read_listing)
+expected_typed="<i>(M' U' M)</i><br>M' U M
+<i>(S U' S')</i><br>S U S'
+<i>(M U' M')</i><br>M U M'
+<i>(S' U' S)</i><br>S' U S"
+[[ $typed == "$expected_typed" ]] || fail "listing after typing was: $typed"
+
+"$close_window" "$window"
+status=0
+timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
+wait "$pid" || status=$?
+trap - EXIT
+[[ $status == 0 ]] || fail "exit status $status"
+echo "real-window test: typed, read back, closed with exit status 0"

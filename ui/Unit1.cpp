@@ -1,0 +1,153 @@
+#include "ui/Unit1.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <limits>
+
+#include "calc/Inversion.h"
+#include "calc/Listing.h"
+#include "ui/Application.h"
+#include "ui/QtText.h"
+
+namespace seqshift {
+
+TForm1* Form1 = nullptr;
+
+const QString TForm1::kCaption =
+    QStringLiteral("F面変更による手順ずらし計算機(括弧内はその反転手順)");
+
+namespace {
+
+// The layout, in pixels at 96 dpi, for a client area of 281 x 189.
+constexpr QPoint kPlace{192, 107};
+constexpr QSize kClientSize{281, 189};
+constexpr QRect kLabel1{8, 8, 112, 15};
+constexpr QRect kLabel2{8, 56, 252, 15};
+constexpr QRect kEdit1{8, 24, 265, 23};
+constexpr QRect kMemo1{8, 72, 265, 109};
+// The stretching fields keep these distances to the client area's edges.
+constexpr int kEdit1RightGap = kClientSize.width() - (kEdit1.x() + kEdit1.width());
+constexpr int kMemo1RightGap = kClientSize.width() - (kMemo1.x() + kMemo1.width());
+constexpr int kMemo1BottomGap = kClientSize.height() - (kMemo1.y() + kMemo1.height());
+
+const char* const kInitialSequence = "R U B' R B R2 U' R' F R F'";
+
+QFont WindowFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPixelSize(12);
+  return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(EngineFactory engineFactory, QWidget* parent)
+    : QScrollArea(parent), engineFactory_(std::move(engineFactory)) {
+  BuildLayout();
+  RunHandler([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+  hide();
+  RunHandler([this] { FormDestroy(this); });
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::BuildLayout() {
+  // The window's own properties.
+  setWindowTitle(kCaption);
+  setFont(WindowFont());
+  setFrameShape(QFrame::NoFrame);
+  setBackgroundRole(QPalette::Button);
+  setWidgetResizable(true);
+  move(kPlace);
+  resize(kClientSize);
+
+  client_ = new QWidget;
+  client_->setBackgroundRole(QPalette::Button);
+  client_->setAutoFillBackground(true);
+  client_->installEventFilter(this);
+  setWidget(client_);
+
+  // The controls, in creation (and stacking) order.
+  Label1 = new QLabel(QStringLiteral("Current Sequence"), client_);
+  Label1->setGeometry(kLabel1);
+  Label2 = new QLabel(QStringLiteral("Converted Sequence (asis/90/180/270)"), client_);
+  Label2->setGeometry(kLabel2);
+  for (QLabel* label : {Label1, Label2}) {
+    label->setFocusPolicy(Qt::NoFocus);
+    // Labels size themselves to their text in the window font.
+    label->resize(label->sizeHint().width(), label->height());
+  }
+  // Below this the window scrolls: the right and bottom edges of Label2.
+  client_->setMinimumSize(Label2->geometry().right() + 1, Label2->geometry().bottom() + 1);
+
+  Edit1 = new QLineEdit(ToQString(kInitialSequence), client_);
+  Edit1->setGeometry(kEdit1);
+  Edit1->setMaxLength(std::numeric_limits<int>::max());
+
+  Memo1 = new QPlainTextEdit(client_);
+  Memo1->setGeometry(kMemo1);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setWordWrapMode(QTextOption::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setTabOrder(Edit1, Memo1);
+
+  // Bound after the initial text is in place, so only real changes run it.
+  connect(Edit1, &QLineEdit::textChanged, this,
+          [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) AnchorControls();
+  return QScrollArea::eventFilter(watched, event);
+}
+
+void TForm1::AnchorControls() {
+  const QSize client = client_->size();
+  Edit1->resize(std::max(0, client.width() - kEdit1.x() - kEdit1RightGap), kEdit1.height());
+  Memo1->resize(std::max(0, client.width() - kMemo1.x() - kMemo1RightGap),
+                std::max(0, client.height() - kMemo1.y() - kMemo1BottomGap));
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  RegExpObj = std::make_unique<TRegExp>(engineFactory_);
+  SwitchFlagsOn();
+  Edit1Change(Edit1);
+}
+
+void TForm1::SwitchFlagsOn() {
+  RegExpObj->SetIgnoreCase(true);
+  RegExpObj->SetGlobal(true);
+  flagsOn_ = true;
+}
+
+void TForm1::FormDestroy(QObject* /*Sender*/) {
+  RegExpObj.reset();
+}
+
+void TForm1::Edit1Change(QObject* /*Sender*/) {
+  const std::string text = FromQString(Edit1->text());
+  Memo1->clear();
+  // An engine that could not be made at start is made here, and starts with
+  // its own defaults: the listing needs both flags on.
+  if (!flagsOn_) SwitchFlagsOn();
+  EmitListing(*RegExpObj, text, [this](const std::string& line) {
+    QTextCursor cursor(Memo1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToQString(line) + u'\n');
+  });
+}
+
+std::string TForm1::InvertSequence(std::string_view sequence) {
+  return seqshift::InvertSequence(*RegExpObj, sequence);
+}
+
+}  // namespace seqshift

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QScrollArea>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "regexp/RegExpEngine.h"
+#include "regexp/VBScript_RegExp_55_TLB.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace seqshift {
+
+// The main window: a one-line input of a move sequence and the four listing
+// lines for it, rebuilt on every change of the input. The window scrolls its
+// content when it is made smaller than the labels need.
+class TForm1 : public QScrollArea {
+ public:
+  // Builds the window from its layout, then runs FormCreate. `engineFactory`
+  // makes the regular-expression engine at its first use.
+  explicit TForm1(EngineFactory engineFactory, QWidget* parent = nullptr);
+  // Hides the window and runs FormDestroy; the controls go with the window.
+  ~TForm1() override;
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  QLineEdit* Edit1 = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  std::unique_ptr<TRegExp> RegExpObj;
+
+  // Creates the regular-expression component, switches IgnoreCase and Global
+  // on, and lists the initial text.
+  void FormCreate(QObject* Sender);
+  // Frees the regular-expression component.
+  void FormDestroy(QObject* Sender);
+  // Rebuilds Memo1 from the current text of Edit1.
+  void Edit1Change(QObject* Sender);
+  std::string InvertSequence(std::string_view sequence);
+
+  // The window's title, as its layout gives it.
+  static const QString kCaption;
+
+ private:
+  void BuildLayout();
+  void SwitchFlagsOn();
+  void AnchorControls();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  EngineFactory engineFactory_;
+  QWidget* client_ = nullptr;
+  bool flagsOn_ = false;
+};
+
+// The one main window, set while it exists.
+extern TForm1* Form1;
+
+}  // namespace seqshift
