@@ -68,36 +68,50 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 
 }  // namespace
 
+// Both conversions write into a buffer sized for the worst case and walk runs
+// of ASCII without a branch per kind of character: they run on every
+// keystroke over the whole input, and on every token of the inverse.
 std::u16string AnsiToWide(std::string_view text) {
-  std::u16string wide;
-  wide.reserve(text.size());
+  // Every byte gives at most one unit; four bytes give two.
+  std::u16string wide(text.size(), u'\0');
+  char16_t* out = wide.data();
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
-      wide.push_back(lead);
+      *out++ = lead;
       ++i;
       continue;
     }
     const Decoded decoded = DecodeUtf8(text.substr(i));
     if (decoded.length == 0) {
-      wide.push_back(static_cast<char16_t>(kEscapeBase + lead));
+      *out++ = static_cast<char16_t>(kEscapeBase + lead);
       ++i;
     } else if (decoded.codePoint < 0x10000) {
-      wide.push_back(static_cast<char16_t>(decoded.codePoint));
+      *out++ = static_cast<char16_t>(decoded.codePoint);
       i += decoded.length;
     } else {
       const char32_t offset = decoded.codePoint - 0x10000;
-      wide.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
-      wide.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+      *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
       i += decoded.length;
     }
   }
+  wide.resize(static_cast<std::size_t>(out - wide.data()));
   return wide;
 }
 
 void AppendWideAsAnsi(std::string& out, std::u16string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t i = 0;
+  const std::size_t base = out.size();
+  out.resize(base + text.size());
+  char* ascii = out.data() + base;
+  while (i < text.size() && text[i] < 0x80) {
+    ascii[i] = static_cast<char>(text[i]);
+    ++i;
+  }
+  out.resize(base + i);
+  for (; i < text.size(); ++i) {
     const char16_t unit = text[i];
     if (unit < 0x80) {
       out.push_back(static_cast<char>(unit));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "calc/AnsiText.h"
-#include "calc/Apostrophes.h"
 
 namespace seqshift {
 
@@ -16,38 +15,65 @@ bool NeedsQuotes(std::string_view item) {
   });
 }
 
-void AppendJoinItem(std::string& joined, std::string_view item) {
-  if (!NeedsQuotes(item)) {
-    joined.append(item);
-    return;
-  }
-  joined.push_back('"');
+// Puts the item that runs from `itemStart` to the end of `joined` in double
+// quotes, with its own double quotes doubled, if it needs them.
+void QuoteIfNeeded(std::string& joined, std::size_t itemStart) {
+  const std::string_view item = std::string_view(joined).substr(itemStart);
+  if (!NeedsQuotes(item)) return;
+  std::string quoted = "\"";
   for (const char c : item) {
-    if (c == '"') joined.push_back('"');
-    joined.push_back(c);
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
   }
-  joined.push_back('"');
+  quoted.push_back('"');
+  joined.replace(itemStart, std::string::npos, quoted);
+}
+
+// Appends `token` with one apostrophe added and its apostrophe pairs deleted,
+// converted to 8-bit text, in one pass: every run of k apostrophes becomes
+// k mod 2 of them, the run that the added apostrophe ends included.
+void AppendInvertedToken(std::string& out, std::u16string_view token) {
+  bool pendingApostrophe = false;
+  std::size_t i = 0;
+  while (i < token.size()) {
+    const char16_t unit = token[i];
+    if (unit == u'\'') {
+      pendingApostrophe = !pendingApostrophe;
+      ++i;
+      continue;
+    }
+    if (pendingApostrophe) out.push_back('\'');
+    pendingApostrophe = false;
+    if (unit < 0x80) {
+      out.push_back(static_cast<char>(unit));
+      ++i;
+      continue;
+    }
+    // A run of other characters converts as a whole, so surrogate pairs stay together.
+    std::size_t end = i + 1;
+    while (end < token.size() && token[end] >= 0x80) ++end;
+    AppendWideAsAnsi(out, token.substr(i, end - i));
+    i = end;
+  }
+  if (!pendingApostrophe) out.push_back('\'');
 }
 
 }  // namespace
 
-// Each inverted token is joined into the result as soon as it is made: the
-// join's quoting looks at one item at a time, so this gives the same text as
-// collecting the tokens first, without a list as long as the sequence.
+// Each inverted token is made in place at the end of the result: the join's
+// quoting looks at one item at a time, so this gives the same text as
+// collecting the tokens in a list and joining it, without the list.
 std::string InvertSequence(TRegExp& regExp, std::string_view sequence) {
   regExp.SetPattern(kMovePattern);
   const TMatchCollection matches = regExp.Execute(AnsiToWide(sequence));
   const std::int32_t last = matches.Count() - 1;
   std::string inverse;
-  inverse.reserve(sequence.size() + sequence.size() / 2);
-  std::string token;
+  inverse.reserve(sequence.size() + 2 * static_cast<std::size_t>(matches.Count()));
   for (std::int32_t n = last; n >= 0; --n) {
-    token.clear();
-    AppendWideAsAnsi(token, matches.Item(n).View());
-    token.push_back('\'');
-    CancelApostrophePairs(token);
     if (n != last) inverse.push_back(' ');
-    AppendJoinItem(inverse, token);
+    const std::size_t itemStart = inverse.size();
+    AppendInvertedToken(inverse, matches.Item(n).View());
+    QuoteIfNeeded(inverse, itemStart);
   }
   return inverse;
 }

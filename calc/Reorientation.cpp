@@ -42,35 +42,30 @@ const TurnTable& TableFor(Turn turn) {
   return kTurnTables[static_cast<std::size_t>(turn) - 1];
 }
 
-void AppendReplaced(std::string& out, char c, const TurnTable& table) {
-  const Replacement& replacement = table[static_cast<unsigned char>(c)];
-  if (replacement.letter == 0) {
-    out.push_back(c);
-    return;
-  }
-  out.push_back(replacement.letter);
-  if (replacement.primed) out.push_back('\'');
-}
-
 }  // namespace
 
 std::string ReorientSequence(std::string_view text, Turn turn) {
   const TurnTable& table = TableFor(turn);
-  std::string copy;
-  copy.reserve(text.size() + text.size() / 2);
-  for (const char c : text) AppendReplaced(copy, c, table);
+  std::size_t primes = 0;
+  for (const char c : text) primes += table[static_cast<unsigned char>(c)].primed;
+  std::string copy(text.size() + primes, '\0');
+  char* out = copy.data();
+  for (const char c : text) {
+    const Replacement& replacement = table[static_cast<unsigned char>(c)];
+    if (replacement.letter == 0) {
+      *out++ = c;
+      continue;
+    }
+    *out++ = replacement.letter;
+    if (replacement.primed) *out++ = '\'';
+  }
   CancelApostrophePairs(copy);
   return copy;
 }
 
 std::array<std::string, 3> ReorientForAllTurns(std::string_view text) {
-  std::array<std::string, 3> copies;
-  for (std::string& copy : copies) copy.reserve(text.size() + text.size() / 2);
-  for (const char c : text) {
-    for (std::size_t t = 0; t < copies.size(); ++t) AppendReplaced(copies[t], c, kTurnTables[t]);
-  }
-  for (std::string& copy : copies) CancelApostrophePairs(copy);
-  return copies;
+  return {ReorientSequence(text, Turn::By90), ReorientSequence(text, Turn::By180),
+          ReorientSequence(text, Turn::By270)};
 }
 
 }  // namespace seqshift

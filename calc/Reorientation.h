@@ -17,7 +17,7 @@ inline constexpr std::array<Turn, 3> kTurns{Turn::By90, Turn::By180, Turn::By270
 // byte, the input's own lowercase s and m included, stays as it is.
 std::string ReorientSequence(std::string_view text, Turn turn);
 
-// The three re-oriented copies, for 90, 180 and 270 degrees, in one pass.
+// The three re-oriented copies, for 90, 180 and 270 degrees.
 std::array<std::string, 3> ReorientForAllTurns(std::string_view text);
 
 }  // namespace seqshift

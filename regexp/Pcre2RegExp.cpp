@@ -137,6 +137,9 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
   }
   CompileIfChanged();
   std::vector<TMatchCollection::Span> spans;
+  // Room for one match in two units spares the copies of a growing vector on
+  // long texts; pages that no match reaches are never touched.
+  if (global_) spans.reserve(sourceString.size() / 2 + 1);
   std::size_t start = 0;
   std::uint32_t options = 0;
   while (start <= sourceString.size()) {

@@ -12,6 +12,8 @@ packages=(
   xvfb xauth xdotool xclip libxcb1-dev
   clang libclang-rt-14-dev
 )
+# Callers may ask for more, such as the benchmark script's tools.
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -42,6 +42,9 @@ QFont WindowFont() {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPixelSize(12);
+  // Sequences are plain text that needs no shaping; skipping it keeps the
+  // refresh of very long lines fast.
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
@@ -139,11 +142,18 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
-  EmitListing(*RegExpObj, text, [this](const std::string& line) {
-    QTextCursor cursor(Memo1->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQString(line) + u'\n');
-  });
+  QTextCursor cursor(Memo1->document());
+  cursor.beginEditBlock();
+  try {
+    EmitListing(*RegExpObj, text, [&cursor](const std::string& line) {
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(ToQString(line) + u'\n');
+    });
+  } catch (...) {
+    cursor.endEditBlock();
+    throw;
+  }
+  cursor.endEditBlock();
 }
 
 std::string TForm1::InvertSequence(std::string_view sequence) {

@@ -1,0 +1,29 @@
+// Writes benchmark input to standard output:
+//   make_input line MOVES   one random sequence of MOVES moves on one line
+//   make_input lines COUNT  COUNT random sequences of 1 to 20 moves, a line each
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bench/SequenceInputs.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3 || (std::strcmp(argv[1], "line") != 0 && std::strcmp(argv[1], "lines") != 0)) {
+    std::fprintf(stderr, "usage: %s line MOVES | lines COUNT\n", argv[0]);
+    return 2;
+  }
+  const auto count = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
+  std::string out;
+  if (std::strcmp(argv[1], "line") == 0) {
+    out = seqshift::bench::RandomSequence(count) + "\n";
+  } else {
+    const std::string pool = seqshift::bench::RandomSequence(count + 20);
+    for (std::size_t i = 0, at = 0; i < count; ++i) {
+      const std::size_t length = 2 + (i * 7) % 60;  // whole or cut-off moves, as typed
+      out.append(pool, at % (pool.size() - length), length).push_back('\n');
+      at += length;
+    }
+  }
+  return std::fwrite(out.data(), 1, out.size(), stdout) == out.size() ? 0 : 1;
+}

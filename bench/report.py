@@ -1,0 +1,80 @@
+"""Prints the benchmark table from the results folder that scripts/bench.sh fills."""
+import json
+import os
+import re
+import sys
+
+results = sys.argv[1]
+
+
+def fastest(path):
+    """{(name, moves, variant): nanoseconds per move}, the fastest repetition of each."""
+    with open(path) as f:
+        data = json.load(f)
+    out = {}
+    for b in data["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        parts = b["run_name"].split("/")
+        moves = int(parts[1])
+        variant = "cjk" if len(parts) > 2 and parts[2] == "1" else "ascii"
+        unit = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        key = (parts[0], moves, variant)
+        out[key] = min(out.get(key, float("inf")), b["real_time"] * unit / moves)
+    return out
+
+
+calc = fastest(os.path.join(results, "calc.json"))
+names = ["BM_EngineFloor", "BM_InvertSequence", "BM_BuildListing",
+         "BM_ReorientSequence<Turn::By90>", "BM_ReorientSequence<Turn::By180>",
+         "BM_ReorientSequence<Turn::By270>"]
+short = {n: re.sub(r"BM_|Turn::By", "", n) for n in names}
+
+print("ns per move (fastest of 10 repetitions), and the ratio to the engine floor at the same size")
+print(f"{'moves':>9} {'text':>5} " + " ".join(f"{short[n]:>22}" for n in names))
+for variant in ("ascii", "cjk"):
+    for moves in (10, 1000, 100000, 1000000):
+        floor = calc.get(("BM_EngineFloor", moves, variant))
+        if floor is None:
+            continue
+        cells = []
+        for n in names:
+            t = calc[(n, moves, variant)]
+            cells.append(f"{t:9.1f} ns {t / floor:6.2f}x")
+        print(f"{moves:>9} {variant:>5} " + " ".join(f"{c:>22}" for c in cells))
+
+print()
+print("linearity: ns per move at 1,000,000 moves / ns per move at 1,000 moves")
+for n in names:
+    print(f"  {short[n]:<22} {calc[(n, 1000000, 'ascii')] / calc[(n, 1000, 'ascii')]:.2f}")
+
+window = fastest(os.path.join(results, "window.json"))
+print()
+print("window refresh (Edit1Change, offscreen) against BuildListing in the same run")
+for moves in (1000, 100000):
+    refresh = window[("BM_Edit1Change", moves, "ascii")]
+    listing = window[("BM_BuildListing", moves, "ascii")]
+    print(f"  {moves:>7} moves: refresh {refresh * moves / 1e6:8.2f} ms, "
+          f"BuildListing {listing * moves / 1e6:8.2f} ms, ratio {refresh / listing:.2f}x")
+
+
+def time_v(name):
+    text = open(os.path.join(results, name + ".time")).read()
+    wall = re.search(r"Elapsed \(wall clock\) time.*: (.*)", text).group(1)
+    rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+    parts = [float(p) for p in wall.split(":")]
+    seconds = sum(p * 60 ** i for i, p in enumerate(reversed(parts)))
+    return seconds, rss * 1024
+
+
+print()
+print("seqshift-cli as a whole process")
+line_bytes = os.path.getsize(os.path.join(results, "one-line.txt"))
+for name in ("one-line", "million-lines", "ten-thousand-lines"):
+    seconds, peak = time_v(name)
+    size = os.path.getsize(os.path.join(results, name + ".txt"))
+    print(f"  {name:<20} input {size / 1e6:7.2f} MB  wall {seconds:6.2f} s  peak {peak / 1e6:7.1f} MB")
+seconds, peak = time_v("one-line")
+print(f"  one 1,000,000-move line: peak memory {peak / line_bytes:.1f}x the line's size")
+flat = time_v("million-lines")[1] / time_v("ten-thousand-lines")[1]
+print(f"  1,000,000 lines against 10,000 lines: peak memory {flat:.2f}x")

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds in Release, runs the benchmarks and the command line on large inputs,
+# and prints one table. Takes a few minutes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh python3 time
+build=build-release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEQSHIFT_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target calc_bench window_bench make_input seqshift-cli
+
+out=$build/bench-results
+mkdir -p "$out"
+echo "bench: calculator benchmarks" >&2
+# Repetitions in random order, so that a passing load on a shared machine
+# spreads over every function instead of skewing one; the report takes the
+# fastest repetition of each.
+"$build/bench/calc_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+  --benchmark_min_time=0.2 --benchmark_out="$out/calc.json" --benchmark_out_format=json >/dev/null
+echo "bench: window refresh" >&2
+"$build/bench/window_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$out/window.json" --benchmark_out_format=json >/dev/null 2>&1
+
+echo "bench: command line on large inputs" >&2
+"$build/bench/make_input" line 1000000 >"$out/one-line.txt"
+"$build/bench/make_input" lines 1000000 >"$out/million-lines.txt"
+"$build/bench/make_input" lines 10000 >"$out/ten-thousand-lines.txt"
+for input in one-line million-lines ten-thousand-lines; do
+  /usr/bin/time -v -o "$out/$input.time" "$build/cli/seqshift-cli" <"$out/$input.txt" >/dev/null
+done
+
+python3 bench/report.py "$out"
