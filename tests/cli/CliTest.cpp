@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ TEST(Cli, StreamsStandardInputLineByLine) {
     EXPECT_EQ(result.out, c.output);
     EXPECT_EQ(result.err, "");
   }
+}
+
+TEST(Cli, AMillionLinesStream) {
+  std::string input;
+  for (int i = 0; i < 1'000'000; ++i) input += i % 2 ? "R U\n" : "F\r\n";
+  const ProcessResult result = RunProcess(kCli, {}, input);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 4'000'000);
+  EXPECT_EQ(result.out.substr(result.out.size() - 22), "<i>(U' B')</i><br>B U\n");
 }
 
 TEST(Cli, DoubleDashEndsOptions) {

@@ -66,6 +66,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
   ProcessResult result;
   std::size_t written = 0;
   int inFd = in[1];
+  // Writes must not block while the child waits for us to read its output.
+  ::fcntl(inFd, F_SETFL, ::fcntl(inFd, F_GETFL) | O_NONBLOCK);
   if (input.empty()) {
     ::close(inFd);
     inFd = -1;
@@ -81,7 +83,7 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (inFd >= 0 && fds[0].revents) {
       const ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<std::size_t>(n);
-      if (n < 0 || written == input.size()) {
+      if ((n < 0 && errno != EAGAIN) || written == input.size()) {
         ::close(inFd);
         inFd = -1;
       }
