@@ -23,7 +23,8 @@ struct StartupMessage {
 };
 QList<StartupMessage> startupMessages;
 
-void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/,
+                        const QString& text) {
   if (type != QtFatalMsg) {
     startupMessages.append({type, text});
     return;
