@@ -20,29 +20,36 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name 'F面変更' | he
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-read_listing() {
-  xdotool key --window "$window" Tab ctrl+a ctrl+c shift+Tab
-  sleep 0.3
-  xclip -o -selection clipboard
+# Copies Memo1 to the clipboard as a user would (Tab into it, select all,
+# copy, Tab back) until it holds the expected listing; a slow build (the
+# sanitized one) may need a few tries.
+listing=""
+expect_listing() {
+  local expected=$1
+  for _ in $(seq 1 20); do
+    xdotool key --window "$window" Tab ctrl+a ctrl+c shift+Tab
+    sleep 0.3
+    listing=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [[ $listing == "$expected" ]] && return 0
+    sleep 0.5
+  done
+  return 1
 }
 
-initial=$(read_listing)
 expected_initial="<i>(F R' F' R U R2' B' R' B U' R')</i><br>R U B' R B R2 U' R' F R F'
 <i>(L F' L' F U F2' R' F' R U' F')</i><br>F U R' F R F2 U' F' L F L'
 <i>(B L' B' L U L2' F' L' F U' L')</i><br>L U F' L F L2 U' L' B L B'
 <i>(R B' R' B U B2' L' B' L U' B')</i><br>B U L' B L B2 U' B' R B R'"
-[[ $initial == "$expected_initial" ]] || fail "initial listing was: $initial"
+expect_listing "$expected_initial" || fail "initial listing was: $listing"
 
 # Focus went back to the input with its text selected: typing replaces it.
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" --delay 30 "M' U M"
-sleep 0.3
-typed=$(read_listing)
 expected_typed="<i>(M' U' M)</i><br>M' U M
 <i>(S U' S')</i><br>S U S'
 <i>(M U' M')</i><br>M U M'
 <i>(S' U' S)</i><br>S' U S"
-[[ $typed == "$expected_typed" ]] || fail "listing after typing was: $typed"
+expect_listing "$expected_typed" || fail "listing after typing was: $listing"
 
 "$close_window" "$window"
 status=0
