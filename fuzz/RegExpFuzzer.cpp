@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::u16string pattern = Units(rest.substr(0, split));
   const std::u16string text = Units(rest.substr(split < rest.size() ? split + 2 : split));
+  // A pattern that backtracks hard may take up to PCRE2's match limit at every
+  // start of a global scan; short texts keep each run within the time limit.
+  if (pattern.size() > 256 || text.size() > 512) return 0;
   try {
     regExp.SetIgnoreCase(flags & 1);
     regExp.SetGlobal(flags & 2);

@@ -15,7 +15,8 @@ class TMatch {
 
   // The matched text, made on demand.
   std::u16string Value() const { return std::u16string(View()); }
-  // The matched text without a copy; valid while its collection lives.
+  // The matched text without a copy; valid while its collection lives where
+  // it was when Item() made this match.
   std::u16string_view View() const { return subject_.substr(firstIndex_, length_); }
   std::int32_t FirstIndex() const { return static_cast<std::int32_t>(firstIndex_); }
   std::int32_t Length() const { return static_cast<std::int32_t>(length_); }
