@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLineEdit>
 #include <QList>
 
 #include <cstdio>
@@ -54,9 +53,7 @@ int main(int argc, char** argv) {
 
   auto form = std::make_unique<seqshift::TForm1>(seqshift::Pcre2EngineFactory());
   seqshift::Form1 = form.get();
-  form->show();
-  form->Edit1->selectAll();
-  form->Edit1->setFocus();
+  form->ShowAtStart();
 
   QApplication::exec();
   form.reset();

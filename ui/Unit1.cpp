@@ -108,6 +108,13 @@ void TForm1::BuildLayout() {
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
 }
 
+void TForm1::ShowAtStart() {
+  show();
+  activateWindow();
+  Edit1->setFocus();
+  Edit1->selectAll();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) AnchorControls();
   return QScrollArea::eventFilter(watched, event);

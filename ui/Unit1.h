@@ -34,6 +34,10 @@ class TForm1 : public QScrollArea {
   QLabel* Label2 = nullptr;
   std::unique_ptr<TRegExp> RegExpObj;
 
+  // Shows the window at its place and size with the focus in Edit1 and its
+  // whole text selected, so a first keystroke replaces the sample sequence.
+  void ShowAtStart();
+
   // Creates the regular-expression component, switches IgnoreCase and Global
   // on, and lists the initial text.
   void FormCreate(QObject* Sender);

@@ -88,6 +88,16 @@ class Form1Test : public QObject {
     QVERIFY(boxes_.empty());
   }
 
+  void opensWithTheWholeInputSelectedAndFocused() {
+    const auto form = MakeForm();
+    form->ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), form->Edit1);
+    QCOMPARE(form->Edit1->selectedText(), form->Edit1->text());
+    QCOMPARE(form->pos(), QPoint(192, 107));
+    QCOMPARE(ListingRuns(), 1);
+  }
+
   void eachChangeOfTheTextRunsTheListingOnce() {
     const auto form = MakeForm();
     form->show();
