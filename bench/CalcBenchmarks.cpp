@@ -29,9 +29,7 @@ void CountMoves(benchmark::State& state) {
 
 TRegExp& ListingRegExp() {
   static TRegExp regExp(Pcre2EngineFactory());
-  regExp.SetIgnoreCase(true);
-  regExp.SetGlobal(true);
-  return regExp;
+  return SwitchListingFlagsOn(regExp);
 }
 
 void BM_EngineFloor(benchmark::State& state) {

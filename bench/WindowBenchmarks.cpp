@@ -30,8 +30,7 @@ BENCHMARK(BM_Edit1Change)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 // The same text through the calculator alone, measured in the same run.
 void BM_BuildListing(benchmark::State& state) {
   TRegExp regExp(Pcre2EngineFactory());
-  regExp.SetIgnoreCase(true);
-  regExp.SetGlobal(true);
+  SwitchListingFlagsOn(regExp);
   const std::string input = RandomSequence(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(BuildListing(regExp, input));
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -5,9 +5,9 @@ namespace seqshift {
 // Compacts in place without a branch per character: a pending apostrophe is
 // written out before the next other character, and every write lands at or
 // behind the character being read.
-void CancelApostrophePairs(std::string& text, std::size_t from) {
+void CancelApostrophePairs(std::string& text) {
   // Most texts hold no pair at all: leave them untouched.
-  const std::size_t firstPair = text.find("''", from);
+  const std::size_t firstPair = text.find("''");
   if (firstPair == std::string::npos) return;
   char* const data = text.data();
   std::size_t kept = firstPair;

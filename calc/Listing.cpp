@@ -5,6 +5,12 @@
 
 namespace seqshift {
 
+TRegExp& SwitchListingFlagsOn(TRegExp& regExp) {
+  regExp.SetIgnoreCase(true);
+  regExp.SetGlobal(true);
+  return regExp;
+}
+
 std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
   const std::string inverse = InvertSequence(regExp, sequence);
   std::string line;

@@ -9,6 +9,9 @@
 
 namespace seqshift {
 
+// Switches on what the listing needs of `regExp`: IgnoreCase, then Global.
+TRegExp& SwitchListingFlagsOn(TRegExp& regExp);
+
 // "<i>(" + the inverse of `sequence` + ")</i><br>" + `sequence`, nothing escaped.
 std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence);
 

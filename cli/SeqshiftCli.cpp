@@ -25,8 +25,7 @@ void ReportError(std::FILE* errors, std::string_view message) {
 // A regular-expression component set up as the window sets up its own.
 std::unique_ptr<TRegExp> MakeRegExp(const EngineFactory& engineFactory) {
   auto regExp = std::make_unique<TRegExp>(engineFactory);
-  regExp->SetIgnoreCase(true);
-  regExp->SetGlobal(true);
+  SwitchListingFlagsOn(*regExp);
   return regExp;
 }
 

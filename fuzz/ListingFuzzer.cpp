@@ -144,13 +144,8 @@ std::string Reoriented(std::string_view text, int quarterTurns) {
 
 seqshift::TRegExp& RegExp() {
   static seqshift::TRegExp regExp(seqshift::Pcre2EngineFactory());
-  static const bool flagsOn = [] {
-    regExp.SetIgnoreCase(true);
-    regExp.SetGlobal(true);
-    return true;
-  }();
-  (void)flagsOn;
-  return regExp;
+  static seqshift::TRegExp& ready = seqshift::SwitchListingFlagsOn(regExp);
+  return ready;
 }
 
 void Check(bool condition) {

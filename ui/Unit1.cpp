@@ -134,8 +134,7 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::SwitchFlagsOn() {
-  RegExpObj->SetIgnoreCase(true);
-  RegExpObj->SetGlobal(true);
+  SwitchListingFlagsOn(*RegExpObj);
   flagsOn_ = true;
 }
 

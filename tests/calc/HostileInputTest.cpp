@@ -14,10 +14,7 @@ using namespace std::string_literals;
 
 class HostileInput : public ::testing::Test {
  protected:
-  HostileInput() {
-    regExp.SetIgnoreCase(true);
-    regExp.SetGlobal(true);
-  }
+  HostileInput() { SwitchListingFlagsOn(regExp); }
 
   // The listing, checked for the shape every listing has; returns the as-is
   // line's inverse.

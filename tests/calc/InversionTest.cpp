@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/Inversion.h"
+#include "calc/Listing.h"
 #include "regexp/Pcre2RegExp.h"
 
 namespace seqshift {
@@ -12,10 +13,7 @@ using namespace std::string_literals;
 
 class Inversion : public ::testing::Test {
  protected:
-  Inversion() {
-    regExp.SetIgnoreCase(true);
-    regExp.SetGlobal(true);
-  }
+  Inversion() { SwitchListingFlagsOn(regExp); }
   TRegExp regExp{Pcre2EngineFactory()};
 };
 

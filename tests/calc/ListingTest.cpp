@@ -15,12 +15,6 @@ namespace {
 using testing::FactoryFor;
 using testing::ScriptedEngine;
 
-TRegExp& SwitchFlagsOn(TRegExp& regExp) {
-  regExp.SetIgnoreCase(true);
-  regExp.SetGlobal(true);
-  return regExp;
-}
-
 TEST(Listing, InitialSequenceGivesTheFourLines) {
   TRegExp regExp(Pcre2EngineFactory());
   const std::array<std::string, 4> expected{
@@ -29,7 +23,7 @@ TEST(Listing, InitialSequenceGivesTheFourLines) {
       "<i>(B L' B' L U L2' F' L' F U' L')</i><br>L U F' L F L2 U' L' B L B'",
       "<i>(R B' R' B U B2' L' B' L U' B')</i><br>B U L' B L B2 U' B' R B R'",
   };
-  EXPECT_EQ(BuildListing(SwitchFlagsOn(regExp), "R U B' R B R2 U' R' F R F'"), expected);
+  EXPECT_EQ(BuildListing(SwitchListingFlagsOn(regExp), "R U B' R B R2 U' R' F R F'"), expected);
 }
 
 TEST(Listing, EdgeCases) {
@@ -52,7 +46,7 @@ TEST(Listing, EdgeCases) {
   };
   TRegExp regExp(Pcre2EngineFactory());
   for (const Case& c : cases) {
-    EXPECT_EQ(BuildListing(SwitchFlagsOn(regExp), c.text), c.lines) << c.text;
+    EXPECT_EQ(BuildListing(SwitchListingFlagsOn(regExp), c.text), c.lines) << c.text;
   }
 }
 
@@ -61,7 +55,7 @@ TEST(Listing, AFailedInversionStopsTheRunAndKeepsTheLinesBeforeIt) {
     auto engine = std::make_shared<ScriptedEngine>([=](int call) { return call == failingCall; });
     TRegExp regExp(FactoryFor(engine));
     std::vector<std::string> lines;
-    EXPECT_THROW(EmitListing(SwitchFlagsOn(regExp), "R U",
+    EXPECT_THROW(EmitListing(SwitchListingFlagsOn(regExp), "R U",
                              [&](const std::string& line) { lines.push_back(line); }),
                  EOleException);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(failingCall - 1));
@@ -72,7 +66,7 @@ TEST(Listing, AFailedInversionStopsTheRunAndKeepsTheLinesBeforeIt) {
 TEST(Listing, ComposeLineInvertsOnceAndEscapesNothing) {
   auto engine = std::make_shared<ScriptedEngine>();
   TRegExp regExp(FactoryFor(engine));
-  EXPECT_EQ(ComposeListingLine(SwitchFlagsOn(regExp), "R <U>"), "<i>(U>' R')</i><br>R <U>");
+  EXPECT_EQ(ComposeListingLine(SwitchListingFlagsOn(regExp), "R <U>"), "<i>(U>' R')</i><br>R <U>");
   EXPECT_EQ(engine->ExecuteCalls(), 1);
 }
 
