@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <string>
 
+#include "app/ProgramArguments.h"
+#include "app/Utf8Locale.h"
 #include "regexp/Pcre2RegExp.h"
 #include "ui/Application.h"
 #include "ui/Unit1.h"
@@ -34,9 +38,28 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext& /*context*/,
   std::_Exit(1);
 }
 
+// Answers --help and --version on standard output, without a display.
+int PrintAndExit(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+    std::perror("seqshift: cannot write to standard output");
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  seqshift::UseUtf8Locale();
+  switch (seqshift::ReadProgramRequest(std::span<char* const>(argv + 1, argv + argc))) {
+    case seqshift::ProgramRequest::ShowHelp:
+      return PrintAndExit(seqshift::WindowProgramHelp());
+    case seqshift::ProgramRequest::ShowVersion:
+      return PrintAndExit("seqshift " SEQSHIFT_VERSION "\n");
+    case seqshift::ProgramRequest::OpenWindow:
+      break;
+  }
+
   const QtMessageHandler defaultHandler = qInstallMessageHandler(HoldStartupMessage);
   QApplication application(argc, argv);
   qInstallMessageHandler(defaultHandler);
@@ -46,7 +69,7 @@ int main(int argc, char** argv) {
   startupMessages.clear();
 
   QApplication::setApplicationVersion(QStringLiteral(SEQSHIFT_VERSION));
-  QGuiApplication::setDesktopFileName(QStringLiteral("seqshift"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.seqshift.Seqshift"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/seqshift.xpm")));
   seqshift::Application.SetTitle(
       seqshift::TApplication::TitleFromProgramPath(QString::fromLocal8Bit(argv[0])));

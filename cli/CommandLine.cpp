@@ -33,6 +33,7 @@ std::string HelpText(std::string_view programName) {
          "With no SEQUENCE, read standard input, one sequence a line, and print each\n"
          "listing as soon as its line is read.\n"
          "\n"
+         "Options:\n"
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and exit\n"
          "      --         treat every later argument as a sequence\n"

@@ -4,13 +4,19 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkgconf
+  # build: make too, for cmake's default generator in a plain build
+  g++ cmake ninja-build make pkgconf
   libpcre2-dev
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # manual pages from --help, icons from the SVG, the Debian package
+  help2man librsvg2-bin dpkg-dev file
+  # the window's fonts
   fonts-liberation fonts-ipafont-gothic
+  # tests: a virtual display and its tools, the sanitized build, the package's checks
   xvfb xauth xdotool xclip libxcb1-dev
   clang libclang-rt-14-dev
+  lintian desktop-file-utils appstream man-db
 )
 # Callers may ask for more, such as the benchmark script's tools.
 packages+=("$@")

@@ -44,9 +44,9 @@ TEST_F(HostileInput, OddBytesAndCharactersPassThrough) {
   };
   const Case cases[] = {
       // Tab to carriage return end a token; the others stay in it and ask for quotes.
-      {"every control character", "R" + controls.substr(0, 14) + "U" + controls.substr(14),
-       "\"U" + controls.substr(14) + "'\" \"R" + controls.substr(0, 9) + "'\""},
-      {"every byte above 127, none valid UTF-8", "U" + highBytes, "U" + highBytes + "'"},
+      {"every control character", "R"s + controls.substr(0, 14) + "U" + controls.substr(14),
+       "\"U"s + controls.substr(14) + "'\" \"R" + controls.substr(0, 9) + "'\""},
+      {"every byte above 127, none valid UTF-8", "U"s + highBytes, "U"s + highBytes + "'"},
       {"NUL bytes", "R\0\0U\0"s, "U\0'"s + " R\0\0'"s},
       {"encoded surrogates", "R\xED\xA0\x80U\xED\xBF\xBF", "U\xED\xBF\xBF' R\xED\xA0\x80'"},
       {"CJK, emoji and the ideographic space", "R手順 U😀 F\u3000B", "B' F' U😀' R手順'"},

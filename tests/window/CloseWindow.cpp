@@ -40,7 +40,13 @@ int main(int argc, char** argv) {
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&event));
-  const int failed = xcb_flush(connection) <= 0;
+  // A flush only hands the request to the socket. Disconnecting straight after
+  // it sometimes lost the message; a round trip makes sure the server has
+  // processed the send before the connection goes away.
+  xcb_generic_error_t* error = nullptr;
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), &error));
+  const bool failed = error != nullptr || xcb_connection_has_error(connection) != 0;
+  std::free(error);
   xcb_disconnect(connection);
-  return failed;
+  return failed ? 1 : 0;
 }

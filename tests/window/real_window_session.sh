@@ -11,12 +11,18 @@ fail() {
   exit 1
 }
 
-"$seqshift" &
+# The program starts with no locale at all, as on a machine where none is set;
+# the tools here read and match its Japanese title as UTF-8.
+env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_MESSAGES "$seqshift" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
+export LC_ALL=C.UTF-8
 
+title="F面変更による手順ずらし計算機(括弧内はその反転手順)"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name 'F面変更' | head -n 1) ||
   fail "the window did not appear"
+shown=$(xdotool getwindowname "$window")
+[[ $shown == "$title" ]] || fail "the window's title is '$shown'"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
