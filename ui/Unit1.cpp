@@ -103,6 +103,12 @@ void TForm1::BuildLayout() {
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setTabOrder(Edit1, Memo1);
 
+  // Each caption names its field, for screen readers too.
+  Label1->setBuddy(Edit1);
+  Label2->setBuddy(Memo1);
+  Edit1->setAccessibleName(Label1->text());
+  Memo1->setAccessibleName(Label2->text());
+
   // Bound after the initial text is in place, so only real changes run it.
   connect(Edit1, &QLineEdit::textChanged, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "regexp/VBScript_RegExp_55_TLB.h"
@@ -79,6 +81,23 @@ class Form1Test : public QObject {
     QCOMPARE(form->Edit1->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form->Edit1->nextInFocusChain(), form->Memo1);
+  }
+
+  // A screen reader announces each field by its caption.
+  void fieldsAreNamedByTheirCaptions() {
+    const auto form = MakeForm();
+    form->show();
+    const std::pair<QWidget*, QString> fields[] = {
+        {form->Edit1, QStringLiteral("Current Sequence")},
+        {form->Memo1, QStringLiteral("Converted Sequence (asis/90/180/270)")},
+    };
+    for (const auto& [field, caption] : fields) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+      QVERIFY(accessible != nullptr);
+      QCOMPARE(accessible->text(QAccessible::Name), caption);
+    }
+    QCOMPARE(form->Label1->buddy(), form->Edit1);
+    QCOMPARE(form->Label2->buddy(), form->Memo1);
   }
 
   void listsTheInitialSequenceOnceAtCreation() {
