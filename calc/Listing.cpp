@@ -11,12 +11,15 @@ TRegExp& SwitchListingFlagsOn(TRegExp& regExp) {
   return regExp;
 }
 
-std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
-  const std::string inverse = InvertSequence(regExp, sequence);
+std::string FormatListingLine(std::string_view inverse, std::string_view sequence) {
   std::string line;
   line.reserve(inverse.size() + sequence.size() + 16);
   line.append("<i>(").append(inverse).append(")</i><br>").append(sequence);
   return line;
+}
+
+std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
+  return FormatListingLine(InvertSequence(regExp, sequence), sequence);
 }
 
 void EmitListing(TRegExp& regExp, std::string_view text,

@@ -12,7 +12,10 @@ namespace seqshift {
 // Switches on what the listing needs of `regExp`: IgnoreCase, then Global.
 TRegExp& SwitchListingFlagsOn(TRegExp& regExp);
 
-// "<i>(" + the inverse of `sequence` + ")</i><br>" + `sequence`, nothing escaped.
+// "<i>(" + `inverse` + ")</i><br>" + `sequence`, nothing escaped.
+std::string FormatListingLine(std::string_view inverse, std::string_view sequence);
+
+// The listing line of `sequence`, with its inverse.
 std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence);
 
 // Composes the listing's four lines, as-is, 90, 180 and 270, and hands each to

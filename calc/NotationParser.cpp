@@ -1,0 +1,279 @@
+#include "calc/NotationParser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace seqshift::notation {
+
+namespace {
+
+// Multi-byte UTF-8 characters that separate parts as white space does, as the
+// plain listing counts them: U+0085, U+00A0, U+1680, U+180E, U+2000..U+200A,
+// U+2028, U+2029, U+202F, U+205F and U+3000.
+constexpr std::array<std::string_view, 20> kWideSpaces = {
+    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE1\xA0\x8E", "\xE2\x80\x80",
+    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
+    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+};
+// The typographic primes of word processors and web pages.
+constexpr std::array<std::string_view, 2> kWidePrimes = {"\xE2\x80\x99", "\xE2\x80\xB2"};
+
+// Turn counts beyond this are no notation anyone writes.
+constexpr Amount kMaxCount = 999'999'999;
+
+struct Failure {
+  std::size_t offset;
+  std::string reason;
+};
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The column of the character at `offset`, counting characters from 1.
+std::size_t ColumnOf(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  return 1 + static_cast<std::size_t>(std::count_if(before.begin(), before.end(),
+                                                    [](char c) { return !IsContinuationByte(c); }));
+}
+
+// A readable name for the character at the start of `rest`.
+std::string DescribeCharacter(std::string_view rest) {
+  const auto first = static_cast<unsigned char>(rest.front());
+  if (first >= 0x21 && first < 0x7F) return std::string("'") + rest.front() + "'";
+  const std::size_t length = first >= 0xF0 && first <= 0xF4   ? 4
+                             : first >= 0xE0 && first <= 0xEF ? 3
+                             : first >= 0xC2 && first <= 0xDF ? 2
+                                                              : 0;
+  if (length > 0 && rest.size() >= length &&
+      std::all_of(rest.begin() + 1, rest.begin() + static_cast<std::ptrdiff_t>(length),
+                  IsContinuationByte)) {
+    return "'" + std::string(rest.substr(0, length)) + "'";
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "byte 0x%02X", first);
+  return code;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : text_(text) {}
+
+  Sequence Line() {
+    Sequence line = Separated(0, std::nullopt);
+    SkipSpace();
+    if (!AtEnd()) {
+      const char c = text_[pos_];
+      if (c == ')') Fail("')' without a matching '('");
+      if (c == ']') Fail("']' without a matching '['");
+      Fail("a second ',' or ':'");
+    }
+    return line;
+  }
+
+ private:
+  // A sequence, or "A, B", "A: B" or "A: B, C", which read as brackets. Inside
+  // brackets (`opened` is the '[' offset) one of ',' or ':' must come.
+  Sequence Separated(int depth, std::optional<std::size_t> opened) {
+    Sequence first = Parts(depth);
+    if (Accept(',')) {
+      Sequence second = Parts(depth);
+      return Single(Commutator{std::move(first), std::move(second)});
+    }
+    if (Accept(':')) {
+      Sequence body = Parts(depth);
+      if (Accept(',')) body = Single(Commutator{std::move(body), Parts(depth)});
+      return Single(Conjugate{std::move(first), std::move(body)});
+    }
+    if (opened) {
+      Fail(AtEnd() ? "expected ',' or ':' in the bracket opened at column " + Column(*opened)
+                   : "expected ',' or ':' in the bracket opened at column " + Column(*opened) +
+                         ", found " + DescribeCharacter(text_.substr(pos_)));
+    }
+    return first;
+  }
+
+  // Moves, groups and brackets up to a separator, a closing bracket or the end.
+  Sequence Parts(int depth) {
+    Sequence parts;
+    for (;;) {
+      SkipSpace();
+      if (AtEnd()) return parts;
+      const char c = text_[pos_];
+      if (c == ',' || c == ':' || c == ')' || c == ']') return parts;
+      if (c == '(') {
+        parts.emplace_back(ParseGroup(depth + 1));
+      } else if (c == '[') {
+        parts.emplace_back(ParseBracket(depth + 1));
+      } else {
+        parts.emplace_back(ParseMove());
+      }
+    }
+  }
+
+  Node ParseGroup(int depth) {
+    const std::size_t opened = pos_++;
+    CheckDepth(depth, opened);
+    Group group{Parts(depth)};
+    SkipSpace();
+    if (!Accept(')')) {
+      Fail("expected ')' to close the group opened at column " + Column(opened));
+    }
+    group.amount = ParseAmount();
+    return group;
+  }
+
+  Node ParseBracket(int depth) {
+    const std::size_t opened = pos_++;
+    CheckDepth(depth, opened);
+    Sequence inside = Separated(depth, opened);
+    SkipSpace();
+    if (!Accept(']')) {
+      Fail("expected ']' to close the bracket opened at column " + Column(opened));
+    }
+    Node node = std::move(inside.front());
+    const Amount amount = ParseAmount();
+    std::visit(
+        [amount](auto& bracket) {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(bracket)>, Move>) {
+            bracket.amount = amount;
+          }
+        },
+        node);
+    return node;
+  }
+
+  Node ParseMove() {
+    const char c = text_[pos_];
+    Move move;
+    constexpr std::string_view kFaces = "RLUDFB";
+    constexpr std::string_view kLowerFaces = "rludfb";
+    if (const auto face = kFaces.find(c); face != std::string_view::npos) {
+      move.layer = static_cast<Layer>(face);
+      ++pos_;
+      if (!AtEnd() && text_[pos_] == 'w') {
+        move.spelling = Spelling::WideW;
+        ++pos_;
+      }
+    } else if (const auto wide = kLowerFaces.find(c); wide != std::string_view::npos) {
+      move.layer = static_cast<Layer>(wide);
+      move.spelling = Spelling::WideLowercase;
+      ++pos_;
+    } else if (c == 'M' || c == 'm') {
+      move.layer = Layer::M;
+      ++pos_;
+    } else if (c == 'E' || c == 'e') {
+      move.layer = Layer::E;
+      ++pos_;
+    } else if (c == 'S' || c == 's') {
+      move.layer = Layer::S;
+      ++pos_;
+    } else if (c >= 'x' && c <= 'z') {
+      move.layer = static_cast<Layer>(static_cast<int>(Layer::x) + (c - 'x'));
+      ++pos_;
+    } else if ((c >= '0' && c <= '9') || PrimeLength() > 0) {
+      Fail("a turn count or prime must follow a move or a closing bracket directly");
+    } else {
+      Fail("unexpected " + DescribeCharacter(text_.substr(pos_)));
+    }
+    move.amount = ParseAmount();
+    return move;
+  }
+
+  // Nothing, a prime, a number, or a number with a prime on either side.
+  Amount ParseAmount() {
+    bool primed = AcceptPrime();
+    Amount count = 1;
+    if (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+      const std::size_t start = pos_;
+      count = 0;
+      while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+        if (count > kMaxCount / 10) Fail("a turn count above " + std::to_string(kMaxCount), start);
+        count = count * 10 + (text_[pos_++] - '0');
+      }
+      if (count > kMaxCount) Fail("a turn count above " + std::to_string(kMaxCount), start);
+      if (!primed) primed = AcceptPrime();
+    }
+    if (primed && PrimeLength() > 0) Fail("a second prime");
+    return primed ? -count : count;
+  }
+
+  std::size_t PrimeLength() const {
+    if (AtEnd()) return 0;
+    if (text_[pos_] == '\'') return 1;
+    const std::string_view rest = text_.substr(pos_);
+    for (const std::string_view prime : kWidePrimes) {
+      if (rest.starts_with(prime)) return prime.size();
+    }
+    return 0;
+  }
+
+  bool AcceptPrime() {
+    const std::size_t length = PrimeLength();
+    pos_ += length;
+    return length > 0;
+  }
+
+  bool Accept(char c) {
+    SkipSpace();
+    if (AtEnd() || text_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
+
+  void SkipSpace() {
+    while (!AtEnd()) {
+      const char c = text_[pos_];
+      if (c == ' ' || (c >= '\t' && c <= '\r')) {
+        ++pos_;
+        continue;
+      }
+      if (static_cast<unsigned char>(c) < 0xC2) return;
+      const std::string_view rest = text_.substr(pos_);
+      const auto space = std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
+                                      [rest](std::string_view s) { return rest.starts_with(s); });
+      if (space == kWideSpaces.end()) return;
+      pos_ += space->size();
+    }
+  }
+
+  void CheckDepth(int depth, std::size_t opened) const {
+    if (depth > kMaxNesting) {
+      Fail("brackets nested deeper than " + std::to_string(kMaxNesting) + " levels", opened);
+    }
+  }
+
+  std::string Column(std::size_t offset) const { return std::to_string(ColumnOf(text_, offset)); }
+
+  [[noreturn]] void Fail(std::string reason) const { Fail(std::move(reason), pos_); }
+  [[noreturn]] static void Fail(std::string reason, std::size_t offset) {
+    throw Failure{offset, std::move(reason)};
+  }
+
+  static Sequence Single(Node node) {
+    Sequence sequence;
+    sequence.push_back(std::move(node));
+    return sequence;
+  }
+
+  bool AtEnd() const { return pos_ >= text_.size(); }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+ParseResult ParseNotation(std::string_view text) {
+  try {
+    return {Parser(text).Line(), std::nullopt};
+  } catch (const Failure& failure) {
+    // A failed parse is an answer, not an error: the caller lists the text the
+    // plain way and shows the reason.
+    return {{}, SyntaxProblem{ColumnOf(text, failure.offset), failure.reason}};
+  }
+}
+
+}  // namespace seqshift::notation

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/NotationTree.h"
+
+namespace seqshift::notation {
+
+// Where and why a text is not cube notation. The column counts characters
+// from 1; a column one past the last character means the text ended early.
+struct SyntaxProblem {
+  std::size_t column = 0;
+  std::string reason;
+  bool operator==(const SyntaxProblem&) const = default;
+};
+
+struct ParseResult {
+  Sequence sequence;
+  std::optional<SyntaxProblem> problem;  // set when the text did not parse
+};
+
+// Groups, commutators and conjugates nest at most this deep, which keeps the
+// recursion of every function over the tree well inside the stack.
+inline constexpr int kMaxNesting = 1000;
+
+// Reads the cubers' notation:
+//   line      = sequence [ "," sequence | ":" sequence [ "," sequence ] ]
+//   sequence  = { move | group | bracket }
+//   group     = "(" sequence ")" [ amount ]
+//   bracket   = "[" sequence ( "," sequence | ":" sequence [ "," sequence ] ) "]" [ amount ]
+//   move      = ( "R" | "L" | "U" | "D" | "F" | "B" ) [ "w" ] [ amount ]
+//             | ( "r" | "l" | "u" | "d" | "f" | "b" | "M" | "E" | "S" | "m" | "e" | "s"
+//               | "x" | "y" | "z" ) [ amount ]
+//   amount    = prime | number | number prime | prime number
+//   prime     = "'" | U+2019 | U+2032
+// A line "A, B" reads as "[A, B]", "A: B" as "[A: B]" and "A: B, C" as
+// "[A: [B, C]]"; so do the insides of brackets. White space (ASCII, U+3000 and
+// the rest that the plain listing counts) may stand between any two parts and
+// is needed nowhere.
+ParseResult ParseNotation(std::string_view text);
+
+}  // namespace seqshift::notation

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calc/NotationTree.h"
+#include "calc/Reorientation.h"
+
+namespace seqshift::notation {
+
+// The same moves named for the cube after the whole of it has made `turn`
+// about the U-D axis (a y rotation for each quarter): the faces, wide moves and
+// slices are renamed as the plain listing renames them (R to F, M to S
+// reversed), and the rotations with their axes (x to z, z to x reversed).
+// U, D, E, their wide moves and y stay.
+Sequence ReorientNotation(const Sequence& sequence, Turn turn);
+
+}  // namespace seqshift::notation

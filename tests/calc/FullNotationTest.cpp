@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/FullListing.h"
+#include "calc/Listing.h"
+#include "calc/NotationInversion.h"
+#include "calc/NotationParser.h"
+#include "calc/NotationRendering.h"
+#include "calc/NotationReorientation.h"
+#include "regexp/Pcre2RegExp.h"
+#include "tests/support/CubeModel.h"
+
+namespace seqshift {
+namespace notation {
+// Failures show trees in their canonical spelling.
+void PrintTo(const Node& node, std::ostream* out) {
+  *out << RenderNotation(Sequence{node});
+}
+}  // namespace notation
+
+namespace {
+
+using notation::Commutator;
+using notation::Conjugate;
+using notation::Group;
+using notation::Layer;
+using notation::Move;
+using notation::Node;
+using notation::ParseNotation;
+using notation::Sequence;
+using notation::Spelling;
+using testing::CubeModel;
+
+Sequence Parsed(const std::string& text) {
+  notation::ParseResult result = ParseNotation(text);
+  EXPECT_FALSE(result.problem) << text << ": column " << result.problem->column << ": "
+                               << result.problem->reason;
+  return std::move(result.sequence);
+}
+
+CubeModel Cube(const std::string& text) {
+  return CubeModel::Apply(Parsed(text));
+}
+
+// --- The model itself, against facts every cuber knows. ---
+
+TEST(CubeModel, KnowsTheCube) {
+  EXPECT_EQ(Cube("R R R R"), CubeModel());
+  EXPECT_NE(Cube("R"), CubeModel());
+  EXPECT_EQ(Cube("R").MovedStickers(), 20);
+  EXPECT_EQ(Cube("M").MovedStickers(), 12);
+  EXPECT_EQ(Cube("x").MovedStickers(), 52);  // all but the R and L centres
+  // The sexy move has order 6; R U has order 105.
+  EXPECT_NE(Cube("R U R' U'").Power(3), CubeModel());
+  EXPECT_EQ(Cube("R U R' U'").Power(6), CubeModel());
+  EXPECT_EQ(Cube("R U").Power(105), CubeModel());
+  EXPECT_NE(Cube("R U").Power(35), CubeModel());
+  // Slices, wide moves and rotations as the faces make them.
+  EXPECT_EQ(Cube("M"), Cube("R L' x'"));
+  EXPECT_EQ(Cube("E"), Cube("U D' y'"));
+  EXPECT_EQ(Cube("S"), Cube("F' B z"));
+  EXPECT_EQ(Cube("Rw"), Cube("R M'"));
+  EXPECT_EQ(Cube("Lw"), Cube("L M"));
+  EXPECT_EQ(Cube("Uw"), Cube("U E'"));
+  EXPECT_EQ(Cube("Dw"), Cube("D E"));
+  EXPECT_EQ(Cube("Fw"), Cube("F S"));
+  EXPECT_EQ(Cube("Bw"), Cube("B S'"));
+  // A rotation carries the faces with it: after y the old R is in front, so
+  // y F y' does what R does; after x the old F is on top, after z the old L.
+  EXPECT_EQ(Cube("y F y'"), Cube("R"));
+  EXPECT_EQ(Cube("x U x'"), Cube("F"));
+  EXPECT_EQ(Cube("z U z'"), Cube("L"));
+}
+
+// --- Parsing and the canonical spelling. ---
+
+TEST(FullNotation, ReadsTheNotationAndWritesItCanonically) {
+  const struct {
+    std::string text;
+    std::string canonical;
+  } cases[] = {
+      {"RUR'U'", "R U R' U'"},
+      {"R2' R'2 R’ R′ R2’ R3 R0 R02", "R2' R2' R' R' R2' R3 R0 R2"},
+      {"Rw r' Lw2 l Uw u Dw' d Fw f Bw b", "Rw r' Lw2 l Uw u Dw' d Fw f Bw b"},
+      {"M m2 E e' S s' x y' z2", "M M2 E E' S S' x y' z2"},
+      {"(R U R' U')3 (M' U M U)2' ()", "(R U R' U')3 (M' U M U)2' ()"},
+      {"[R' D' R, U]", "[R' D' R, U]"},
+      {"R' D' R, U", "[R' D' R, U]"},
+      {"[U: [R' D' R, U]]", "[U: [R' D' R, U]]"},
+      {"U: R' D' R, U", "[U: [R' D' R, U]]"},
+      {"[U: R' D' R, U]", "[U: [R' D' R, U]]"},
+      {"U : R", "[U: R]"},
+      {"[R, U]2 [R: U]'", "[R, U]2 [R: U]'"},
+      {"[, U] [:]", "[, U] [: ]"},
+      {"\tR\u3000U\u00A0F\r\n", "R U F"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const Sequence sequence = Parsed(c.text);
+    EXPECT_EQ(notation::RenderNotation(sequence), c.canonical) << c.text;
+    EXPECT_EQ(Parsed(c.canonical), sequence) << c.text;
+  }
+}
+
+TEST(FullNotation, SaysWhereAndWhyATextIsNotNotation) {
+  const struct {
+    std::string text;
+    std::size_t column;
+    std::string reason;
+  } cases[] = {
+      {"[R,", 4, "expected ']' to close the bracket opened at column 1"},
+      {"(R U", 5, "expected ')' to close the group opened at column 1"},
+      {"(R, U)", 3, "expected ')' to close the group opened at column 1"},
+      {"R U)", 4, "')' without a matching '('"},
+      {"R]", 2, "']' without a matching '['"},
+      {"[R U]", 5, "expected ',' or ':' in the bracket opened at column 1, found ']'"},
+      {"[R [U", 6, "expected ',' or ':' in the bracket opened at column 4"},
+      {"R 2", 3, "a turn count or prime must follow a move or a closing bracket directly"},
+      {"R''", 3, "a second prime"},
+      {"R'2'", 4, "a second prime"},
+      {"R U, F, B", 7, "a second ',' or ':'"},
+      {"R Q", 3, "unexpected 'Q'"},
+      {"R X", 3, "unexpected 'X'"},
+      {"手順 R", 1, "unexpected '手'"},
+      {"R手 ?", 2, "unexpected '手'"},
+      {"R \x01", 3, "unexpected byte 0x01"},
+      {"R \xFF", 3, "unexpected byte 0xFF"},
+      {"R1000000000", 2, "a turn count above 999999999"},
+      {"R99999999999999999999999", 2, "a turn count above 999999999"},
+      {std::string(1001, '(') + std::string(1001, ')'), 1001,
+       "brackets nested deeper than 1000 levels"},
+  };
+  for (const auto& c : cases) {
+    const notation::ParseResult result = ParseNotation(c.text);
+    ASSERT_TRUE(result.problem) << c.text;
+    EXPECT_EQ(*result.problem, (notation::SyntaxProblem{c.column, c.reason})) << c.text;
+  }
+  EXPECT_FALSE(ParseNotation(std::string(1000, '(') + std::string(1000, ')')).problem);
+}
+
+// --- Truth on the cube. ---
+
+// The listing of `text` read fully, split into (inverse, sequence) pairs.
+struct ListedLine {
+  std::string inverse;
+  std::string sequence;
+};
+
+std::array<ListedLine, 4> FullListing(const std::string& text,
+                                      std::optional<notation::SyntaxProblem>* problem = nullptr) {
+  TRegExp regExp{Pcre2EngineFactory()};
+  SwitchListingFlagsOn(regExp);
+  std::array<ListedLine, 4> lines;
+  std::size_t next = 0;
+  const auto found = EmitFullListing(regExp, text, [&](const std::string& line) {
+    const std::string prefix = "<i>(", middle = ")</i><br>";
+    const std::size_t split = line.find(middle);
+    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+    EXPECT_NE(split, std::string::npos) << line;
+    lines.at(next++) = {line.substr(prefix.size(), split - prefix.size()),
+                        line.substr(split + middle.size())};
+  });
+  EXPECT_EQ(next, 4u);
+  if (problem) *problem = found;
+  return lines;
+}
+
+// Every line of the full listing of `text`: its sequence, turned back by the
+// whole-cube turn about U-D, does what `text` does (y^k, the line, y^-k), and
+// its inverse undoes it.
+void ExpectListingTrueOnTheCube(const std::string& text) {
+  const CubeModel original = Cube(text);
+  const std::array<ListedLine, 4> lines = FullListing(text);
+  EXPECT_EQ(lines[0].sequence, text);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    SCOPED_TRACE(text + ", line " + std::to_string(k + 1));
+    const CubeModel turn = Cube("y").Power(static_cast<std::int64_t>(k));
+    const CubeModel line = Cube(lines[k].sequence);
+    EXPECT_EQ(turn.Then(line).Then(turn.Inverse()), original) << lines[k].sequence;
+    EXPECT_EQ(line.Then(Cube(lines[k].inverse)), CubeModel()) << lines[k].inverse;
+  }
+}
+
+TEST(FullNotation, RenamesEveryMoveAsTheTurnedCubeNeeds) {
+  // Each layer alone, plain and wide, under each turn: the renaming table
+  // proven move by move. Under 90, x becomes z and z becomes x'.
+  for (const char* move :
+       {"R",  "L",  "U",  "D",  "F", "B", "M", "E", "S", "x", "y",  "z",  "Rw", "Lw",
+        "Uw", "Dw", "Fw", "Bw", "r", "l", "u", "d", "f", "b", "R2", "M'", "x2'"}) {
+    ExpectListingTrueOnTheCube(move);
+  }
+  EXPECT_EQ(FullListing("x y z")[1].sequence, "z y x'");
+  EXPECT_EQ(FullListing("r U R' U' r' F R F'")[1].sequence, "f U F' U' f' L F L'");
+  EXPECT_EQ(FullListing("M2 S Rw")[1].sequence, "S2' M Fw");
+}
+
+TEST(FullNotation, ListsRealAlgorithmsTrueOnTheCube) {
+  // What each does, checked on the model before its listing is: a last-layer
+  // algorithm keeps the first two layers; a commutator moves only the pieces it
+  // cycles (3 corners: 9 stickers; 3 edges: 6).
+  constexpr int kLastLayer = 0, kIdentity = -1, kAnything = -2;
+  const struct {
+    const char* name;
+    std::string text;
+    int movedStickers;  // or one of the above
+  } algorithms[] = {
+      {"T perm", "R U R' U' R' F R2 U' R' U' R U R' F'", kLastLayer},
+      {"Aa perm, with rotations", "x R' U R' D2 R U' R' D2 R2 x'", kLastLayer},
+      {"Ua perm", "R U' R U R U R U' R' U' R2", kLastLayer},
+      {"Ua perm as a group", "(R U' R U R U R U' R' U' R2)", kLastLayer},
+      {"H perm", "M2 U M2 U2 M2 U M2", kLastLayer},
+      {"Z perm", "M' U M2 U M2 U M' U2 M2", kLastLayer},
+      {"Jb perm", "R U R' F' R U R' U' R' F R2 U' R'", kLastLayer},
+      {"Y perm", "F R U' R' U' R U R' F' R U R' U' R' F R F'", kLastLayer},
+      {"Sune, run together", "RUR'URU2R'", kLastLayer},
+      {"OLL 45, typographic primes", "F R U R’ U’ F’", kLastLayer},
+      {"OLL 44, wide", "f R U R' U' f'", kLastLayer},
+      {"fat Sune", "r U R' U R U2 r'", kLastLayer},
+      {"wide OLL", "r U R' U' r' F R F'", kLastLayer},
+      {"fat Sune, Rw spelling", "Rw U R' U R U2 Rw'", kLastLayer},
+      {"sexy move six times", "(R U R' U')6", kIdentity},
+      {"corner commutator", "[R' D' R, U]", 9},
+      {"corner commutator without brackets", "R' D' R, U", 9},
+      {"conjugated commutator", "[U: [R' D' R, U]]", 9},
+      {"blindfold table style", "U: R' D' R, U", 9},
+      {"another corner commutator", "[R U R', D]", 9},
+      {"edge commutator", "[M', U2]", 6},
+      {"Roux edges", "(M' U M U)2 M' U2 M", kAnything},
+  };
+  for (const auto& algorithm : algorithms) {
+    SCOPED_TRACE(algorithm.name);
+    const CubeModel cube = Cube(algorithm.text);
+    if (algorithm.movedStickers == kLastLayer) {
+      EXPECT_TRUE(cube.KeepsFirstTwoLayers());
+      EXPECT_NE(cube, CubeModel());
+    } else if (algorithm.movedStickers == kIdentity) {
+      EXPECT_EQ(cube, CubeModel());
+    } else if (algorithm.movedStickers != kAnything) {
+      EXPECT_EQ(cube.MovedStickers(), algorithm.movedStickers);
+    }
+    ExpectListingTrueOnTheCube(algorithm.text);
+  }
+}
+
+// --- Random trees. ---
+
+// Builds random trees, and spells them in the many ways people write them.
+class RandomNotation {
+ public:
+  explicit RandomNotation(std::uint32_t seed) : random_(seed) {}
+
+  Sequence Tree(int depth) {
+    Sequence sequence;
+    const int parts = Below(depth == 0 ? 12 : 5);
+    for (int i = 0; i < parts; ++i) sequence.push_back(NodeAt(depth));
+    return sequence;
+  }
+
+  // A spelling of `sequence` that reads back as it: spaces or none, any of the
+  // primes, the prime before or after a count.
+  std::string Spell(const Sequence& sequence) {
+    std::string text;
+    for (const Node& node : sequence) {
+      if (!text.empty() || Below(4) == 0) text += Below(3) == 0 ? "\u3000" : " ";
+      SpellNode(text, node);
+    }
+    return text;
+  }
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  notation::Amount RandomAmount() {
+    constexpr notation::Amount kAmounts[] = {1, -1, 2, -2, 3, -3, 0, 5, -7};
+    return kAmounts[Below(9)];
+  }
+
+  Node NodeAt(int depth) {
+    const int kind = depth >= 3 ? 0 : Below(7);
+    if (kind <= 3) {
+      Move move{static_cast<Layer>(Below(12)), Spelling::Single, RandomAmount()};
+      if (static_cast<int>(move.layer) < 6 && Below(3) == 0) {
+        move.spelling = Below(2) == 0 ? Spelling::WideW : Spelling::WideLowercase;
+      }
+      return move;
+    }
+    if (kind == 4) return Group{Tree(depth + 1), RandomAmount()};
+    if (kind == 5) return Commutator{Tree(depth + 1), Tree(depth + 1), Below(2) ? 1 : 2};
+    return Conjugate{Tree(depth + 1), Tree(depth + 1), Below(2) ? 1 : -1};
+  }
+
+  void SpellAmount(std::string& text, notation::Amount amount) {
+    const char* primes[] = {"'", "\u2019", "\u2032"};
+    const std::string prime = primes[Below(3)];
+    const notation::Amount count = amount < 0 ? -amount : amount;
+    if (amount == 1) return;
+    if (amount == -1) {
+      text += prime;
+      return;
+    }
+    if (amount < 0 && Below(2) == 0) {
+      text += prime + std::to_string(count);
+    } else {
+      text += std::to_string(count);
+      if (amount < 0) text += prime;
+    }
+  }
+
+  void SpellSequence(std::string& text, const Sequence& sequence) {
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+      if (i > 0) text += Below(2) == 0 ? " " : "";
+      SpellNode(text, sequence[i]);
+    }
+  }
+
+  void SpellNode(std::string& text, const Node& node) {
+    if (const auto* move = std::get_if<Move>(&node)) {
+      const std::string names = "RLUDFBMESxyz", lower = "rludfbmesxyz";
+      const auto index = static_cast<std::size_t>(move->layer);
+      if (move->spelling == Spelling::WideLowercase) {
+        text += lower[index];
+      } else {
+        const bool slice =
+            move->layer == Layer::M || move->layer == Layer::E || move->layer == Layer::S;
+        text += slice && Below(4) == 0 ? lower[index] : names[index];
+        if (move->spelling == Spelling::WideW) text += 'w';
+      }
+      SpellAmount(text, move->amount);
+    } else if (const auto* group = std::get_if<Group>(&node)) {
+      text += '(';
+      SpellSequence(text, group->body);
+      text += ')';
+      SpellAmount(text, group->amount);
+    } else if (const auto* commutator = std::get_if<Commutator>(&node)) {
+      text += '[';
+      SpellSequence(text, commutator->first);
+      text += Below(2) == 0 ? ", " : ",";
+      SpellSequence(text, commutator->second);
+      text += ']';
+      SpellAmount(text, commutator->amount);
+    } else {
+      const auto& conjugate = std::get<Conjugate>(node);
+      text += '[';
+      SpellSequence(text, conjugate.setup);
+      text += Below(2) == 0 ? ": " : ":";
+      SpellSequence(text, conjugate.body);
+      text += ']';
+      SpellAmount(text, conjugate.amount);
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(FullNotation, RandomTreesReadBackAndListTrueOnTheCube) {
+  RandomNotation random(20261215);
+  for (int i = 0; i < 300; ++i) {
+    const Sequence tree = random.Tree(0);
+    const std::string text = random.Spell(tree);
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Parsed(text), tree);
+    EXPECT_EQ(Parsed(notation::RenderNotation(tree)), tree);
+    EXPECT_EQ(CubeModel::Apply(notation::InvertNotation(tree)), CubeModel::Apply(tree).Inverse());
+    ExpectListingTrueOnTheCube(text);
+  }
+}
+
+TEST(FullNotation, ATextThatIsNotNotationIsListedThePlainWay) {
+  for (const std::string text : {"[R,", "R U2 ★", "(R U R' U'"}) {
+    std::optional<notation::SyntaxProblem> problem;
+    const std::array<ListedLine, 4> lines = FullListing(text, &problem);
+    EXPECT_TRUE(problem) << text;
+    TRegExp regExp{Pcre2EngineFactory()};
+    SwitchListingFlagsOn(regExp);
+    const std::array<std::string, 4> plain = BuildListing(regExp, text);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(FormatListingLine(lines[k].inverse, lines[k].sequence), plain[k]) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace seqshift
