@@ -11,12 +11,24 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "-h" || argument == "--help") {
-      return {CommandLine::Action::ShowHelp, {}, {}};
+      return {CommandLine::Action::ShowHelp, {}, {}, {}};
     } else if (argument == "--version") {
-      return {CommandLine::Action::ShowVersion, {}, {}};
-    } else {
+      return {CommandLine::Action::ShowVersion, {}, {}, {}};
+    } else if (argument == "--notation=plain") {
+      commandLine.notation = CommandLine::Notation::Plain;
+    } else if (argument == "--notation=full") {
+      commandLine.notation = CommandLine::Notation::Full;
+    } else if (argument.starts_with("--notation")) {
       return {
-          CommandLine::Action::UsageError, {}, "unknown option '" + std::string(argument) + "'"};
+          CommandLine::Action::UsageError,
+          {},
+          {},
+          "'" + std::string(argument) + "': the notation is --notation=plain or --notation=full"};
+    } else {
+      return {CommandLine::Action::UsageError,
+              {},
+              {},
+              "unknown option '" + std::string(argument) + "'"};
     }
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
@@ -34,9 +46,16 @@ std::string HelpText(std::string_view programName) {
          "listing as soon as its line is read.\n"
          "\n"
          "Options:\n"
-         "  -h, --help     show this help and exit\n"
-         "      --version  show the version and exit\n"
-         "      --         treat every later argument as a sequence\n"
+         "  -h, --help            show this help and exit\n"
+         "      --version         show the version and exit\n"
+         "      --notation=plain  read each sequence by the plain rules: every move letter\n"
+         "                        with what follows it is one move (the default)\n"
+         "      --notation=full   read full cube notation (rotations x y z, wide moves Rw\n"
+         "                        and r, repeats (...)N, commutators [A, B], conjugates\n"
+         "                        [A: B]) and list every line true on the cube; a sequence\n"
+         "                        that is not such notation is listed the plain way, and\n"
+         "                        the reason goes to standard error\n"
+         "      --                treat every later argument as a sequence\n"
          "\n"
          "Exit status: 0 on success, 1 on a failure, 2 on a usage error.\n";
 }

@@ -8,8 +8,12 @@ namespace seqshift {
 
 struct CommandLine {
   enum class Action { ListSequences, ListStandardInput, ShowHelp, ShowVersion, UsageError };
+  // How sequences are read: by the plain listing's rules, or as full cube
+  // notation (--notation=full).
+  enum class Notation { Plain, Full };
 
   Action action = Action::ListStandardInput;
+  Notation notation = Notation::Plain;
   std::vector<std::string_view> sequences;
   // For UsageError: what was wrong, in one line.
   std::string error;

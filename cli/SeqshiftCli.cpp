@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "calc/FullListing.h"
 #include "calc/Listing.h"
 #include "cli/CommandLine.h"
 #include "cli/LineReader.h"
@@ -29,12 +30,37 @@ std::unique_ptr<TRegExp> MakeRegExp(const EngineFactory& engineFactory) {
   return regExp;
 }
 
-void ListInto(OutputStream& out, TRegExp& regExp, std::string_view sequence) {
-  EmitListing(regExp, sequence, [&](const std::string& line) {
-    out.Write(line);
-    out.Write("\n");
-  });
-}
+// Lists sequences in the notation the command line asked for; a sequence that
+// is not full notation is listed the plain way, with a note on `errors`.
+class Lister {
+ public:
+  Lister(CommandLine::Notation notation, OutputStream& out, std::FILE* errors,
+         const EngineFactory& engineFactory)
+      : notation_(notation), out_(out), errors_(errors), regExp_(MakeRegExp(engineFactory)) {}
+
+  // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
+  void List(std::string_view sequence, const char* kind, std::size_t number) {
+    const auto write = [this](const std::string& line) {
+      out_.Write(line);
+      out_.Write("\n");
+    };
+    if (notation_ == CommandLine::Notation::Plain) {
+      EmitListing(*regExp_, sequence, write);
+      return;
+    }
+    if (const auto problem = EmitFullListing(*regExp_, sequence, write)) {
+      ReportError(errors_, std::string(kind) + " " + std::to_string(number) + ", column " +
+                               std::to_string(problem->column) + ": " + problem->reason +
+                               "; listed as plain text");
+    }
+  }
+
+ private:
+  CommandLine::Notation notation_;
+  OutputStream& out_;
+  std::FILE* errors_;
+  std::unique_ptr<TRegExp> regExp_;
+};
 
 int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
         const EngineFactory& engineFactory) {
@@ -50,15 +76,19 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
     case Action::ListSequences: {
-      const auto regExp = MakeRegExp(engineFactory);
-      for (const std::string_view sequence : commandLine.sequences)
-        ListInto(out, *regExp, sequence);
+      Lister lister(commandLine.notation, out, errors, engineFactory);
+      std::size_t number = 0;
+      for (const std::string_view sequence : commandLine.sequences) {
+        lister.List(sequence, "argument", ++number);
+      }
       return 0;
     }
     case Action::ListStandardInput: {
-      const auto regExp = MakeRegExp(engineFactory);
-      LineReader(inputFd).ForEachLine([&](std::string_view line) { ListInto(out, *regExp, line); },
-                                      [&] { out.Flush(); });
+      Lister lister(commandLine.notation, out, errors, engineFactory);
+      std::size_t number = 0;
+      LineReader(inputFd).ForEachLine(
+          [&](std::string_view line) { lister.List(line, "line", ++number); },
+          [&] { out.Flush(); });
       return 0;
     }
   }

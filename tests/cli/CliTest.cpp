@@ -93,6 +93,38 @@ TEST(Cli, UnknownOptionIsAUsageError) {
   EXPECT_EQ(result.err, "seqshift-cli: unknown option '--frobnicate'; try 'seqshift-cli --help'\n");
 }
 
+TEST(Cli, FullNotationListsTrueLinesAndNotesWhatItCannotRead) {
+  const std::string aPerm = "x R' U R' D2 R U' R' D2 R2 x'";
+  const ProcessResult result =
+      RunProcess(kCli, {"--notation=full"}, aPerm + "\n[R,\nR’ U’ (M' U M U)2\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "<i>(x R2' D2' R U R' D2' R U' R x')</i><br>" + aPerm + "\n" +
+                "<i>(z F2' D2' F U F' D2' F U' F z')</i><br>z F' U F' D2 F U' F' D2 F2 z'\n"
+                "<i>(x' L2' D2' L U L' D2' L U' L x)</i><br>x' L' U L' D2 L U' L' D2 L2 x\n"
+                "<i>(z' B2' D2' B U B' D2' B U' B z)</i><br>z' B' U B' D2 B U' B' D2 B2 z\n"
+                // Not full notation: listed the plain way.
+                "<i>(R,')</i><br>[R,\n<i>(F,')</i><br>[F,\n<i>(L,')</i><br>[L,\n"
+                "<i>(B,')</i><br>[B,\n"
+                "<i>((U' M' U' M)2 U R)</i><br>R’ U’ (M' U M U)2\n"
+                "<i>((U' S U' S')2 U F)</i><br>F' U' (S U S' U)2\n"
+                "<i>((U' M U' M')2 U L)</i><br>L' U' (M U M' U)2\n"
+                "<i>((U' S' U' S)2 U B)</i><br>B' U' (S' U S U)2\n");
+  EXPECT_EQ(result.err,
+            "seqshift-cli: line 2, column 4: expected ']' to close the bracket opened "
+            "at column 1; listed as plain text\n");
+
+  const ProcessResult arguments = RunProcess(kCli, {"--notation=full", "R", "R)"});
+  EXPECT_EQ(arguments.exitCode, 0);
+  EXPECT_EQ(arguments.err,
+            "seqshift-cli: argument 2, column 2: ')' without a matching '('; listed as plain "
+            "text\n");
+
+  const ProcessResult plain = RunProcess(kCli, {"--notation=plain", "x R"});
+  EXPECT_EQ(plain.out, RunProcess(kCli, {"x R"}).out);
+  EXPECT_EQ(RunProcess(kCli, {"--notation=cube"}).exitCode, 2);
+}
+
 TEST(Cli, FailedWritesEndNonZeroWithOneLine) {
   for (const Stdout mode : {Stdout::DevFull, Stdout::ClosedPipe}) {
     for (const std::vector<std::string>& arguments :

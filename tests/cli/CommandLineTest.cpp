@@ -8,10 +8,12 @@ namespace {
 using Action = CommandLine::Action;
 
 TEST(CommandLine, ReadsOptionsAndSequences) {
+  using Notation = CommandLine::Notation;
   struct Case {
     std::vector<std::string_view> arguments;
     Action action;
     std::vector<std::string_view> sequences;
+    Notation notation = Notation::Plain;
   };
   const Case cases[] = {
       {{}, Action::ListStandardInput, {}},
@@ -24,13 +26,23 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"--version", "R"}, Action::ShowVersion, {}},
       {{"R", "-x"}, Action::UsageError, {}},
       {{"--verbose"}, Action::UsageError, {}},
+      {{"--notation=full", "R"}, Action::ListSequences, {"R"}, Notation::Full},
+      {{"--notation=full", "--notation=plain"}, Action::ListStandardInput, {}, Notation::Plain},
+      {{"--", "--notation=full"}, Action::ListSequences, {"--notation=full"}},
+      {{"--notation=cube"}, Action::UsageError, {}},
+      {{"--notation"}, Action::UsageError, {}},
   };
   for (const Case& c : cases) {
     const CommandLine commandLine = ParseCommandLine(c.arguments);
     EXPECT_EQ(commandLine.action, c.action);
     EXPECT_EQ(commandLine.sequences, c.sequences);
+    if (c.action != Action::UsageError) {
+      EXPECT_EQ(commandLine.notation, c.notation);
+    }
   }
   EXPECT_EQ(ParseCommandLine({"-x"}).error, "unknown option '-x'");
+  EXPECT_EQ(ParseCommandLine({"--notation=cube"}).error,
+            "'--notation=cube': the notation is --notation=plain or --notation=full");
 }
 
 }  // namespace
