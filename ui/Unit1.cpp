@@ -1,14 +1,17 @@
 #include "ui/Unit1.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <limits>
 
+#include "calc/FullListing.h"
 #include "calc/Inversion.h"
 #include "calc/Listing.h"
 #include "ui/Application.h"
@@ -112,6 +115,23 @@ void TForm1::BuildLayout() {
   // Bound after the initial text is in place, so only real changes run it.
   connect(Edit1, &QLineEdit::textChanged, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+
+  FullNotationAction = new QAction(QStringLiteral("Full cube notation"), this);
+  FullNotationAction->setCheckable(true);
+  connect(FullNotationAction, &QAction::toggled, this,
+          [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Edit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    const std::unique_ptr<QMenu> menu(CreateEdit1ContextMenu());
+    menu->exec(Edit1->mapToGlobal(position));
+  });
+}
+
+QMenu* TForm1::CreateEdit1ContextMenu() {
+  QMenu* menu = Edit1->createStandardContextMenu();
+  menu->addSeparator();
+  menu->addAction(FullNotationAction);
+  return menu;
 }
 
 void TForm1::ShowAtStart() {
@@ -157,12 +177,23 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
   QTextCursor cursor(Memo1->document());
+  const auto appendLine = [&cursor](const std::string& line) {
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ToQString(line) + u'\n');
+  };
   cursor.beginEditBlock();
   try {
-    EmitListing(*RegExpObj, text, [&cursor](const std::string& line) {
-      cursor.movePosition(QTextCursor::End);
-      cursor.insertText(ToQString(line) + u'\n');
-    });
+    if (FullNotationAction->isChecked()) {
+      const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
+      // A half-typed "[R," is normal while typing: a tip, not an error box.
+      Edit1->setToolTip(problem ? QStringLiteral("Column %1: %2; listed as plain text")
+                                      .arg(problem->column)
+                                      .arg(ToQString(problem->reason))
+                                : QString());
+    } else {
+      Edit1->setToolTip(QString());
+      EmitListing(*RegExpObj, text, appendLine);
+    }
   } catch (...) {
     cursor.endEditBlock();
     throw;

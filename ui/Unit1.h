@@ -9,8 +9,10 @@
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 
 namespace seqshift {
@@ -33,6 +35,10 @@ class TForm1 : public QScrollArea {
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   std::unique_ptr<TRegExp> RegExpObj;
+  // "Full cube notation" in Edit1's context menu: off at every start; while
+  // on, the listing reads full cube notation and Edit1's tool tip says why a
+  // text it cannot read is listed the plain way.
+  QAction* FullNotationAction = nullptr;
 
   // Shows the window at its place and size with the focus in Edit1 and its
   // whole text selected, so a first keystroke replaces the sample sequence.
@@ -46,6 +52,10 @@ class TForm1 : public QScrollArea {
   // Rebuilds Memo1 from the current text of Edit1.
   void Edit1Change(QObject* Sender);
   std::string InvertSequence(std::string_view sequence);
+
+  // Edit1's context menu: the standard edit actions, then FullNotationAction.
+  // The caller owns it.
+  QMenu* CreateEdit1ContextMenu();
 
   // The window's title, as its layout gives it.
   static const QString kCaption;

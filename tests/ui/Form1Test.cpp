@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
@@ -98,6 +99,37 @@ class Form1Test : public QObject {
     }
     QCOMPARE(form->Label1->buddy(), form->Edit1);
     QCOMPARE(form->Label2->buddy(), form->Memo1);
+  }
+
+  void fullNotationIsAnActionOfTheInputsContextMenu() {
+    const auto form = MakeForm();
+    const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
+    QVERIFY(menu->actions().contains(form->FullNotationAction));
+    QCOMPARE(form->FullNotationAction->text(), QStringLiteral("Full cube notation"));
+    QVERIFY(form->FullNotationAction->isCheckable());
+    QVERIFY(!form->FullNotationAction->isChecked());
+
+    form->Edit1->setText(QStringLiteral("x R"));
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1), QStringLiteral("<i>(F')</i><br>x F"));
+    // Switching it on lists again, the rotation now turned with the cube.
+    form->FullNotationAction->setChecked(true);
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1),
+             QStringLiteral("<i>(F' z')</i><br>z F"));
+    QCOMPARE(form->Edit1->toolTip(), QString());
+
+    // Half typed: listed the plain way, the reason in the tool tip, no box.
+    form->Edit1->setText(QStringLiteral("[R,"));
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1),
+             QStringLiteral("<i>(F,')</i><br>[F,"));
+    QCOMPARE(form->Edit1->toolTip(),
+             QStringLiteral("Column 4: expected ']' to close the bracket opened at column 1; "
+                            "listed as plain text"));
+    QVERIFY(boxes_.empty());
+
+    form->FullNotationAction->setChecked(false);
+    QCOMPARE(form->Edit1->toolTip(), QString());
+    form->Edit1->setText(QStringLiteral("x R"));
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1), QStringLiteral("<i>(F')</i><br>x F"));
   }
 
   void listsTheInitialSequenceOnceAtCreation() {
