@@ -1,5 +1,7 @@
 #include "calc/NotationParser.h"
 
+#include "calc/QuotedText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -42,7 +44,7 @@ std::size_t ColumnOf(std::string_view text, std::size_t offset) {
 // A readable name for the character at the start of `rest`.
 std::string DescribeCharacter(std::string_view rest) {
   const auto first = static_cast<unsigned char>(rest.front());
-  if (first >= 0x21 && first < 0x7F) return std::string("'") + rest.front() + "'";
+  if (first >= 0x21 && first < 0x7F) return Quoted(rest.substr(0, 1));
   const std::size_t length = first >= 0xF0 && first <= 0xF4   ? 4
                              : first >= 0xE0 && first <= 0xEF ? 3
                              : first >= 0xC2 && first <= 0xDF ? 2
@@ -50,7 +52,7 @@ std::string DescribeCharacter(std::string_view rest) {
   if (length > 0 && rest.size() >= length &&
       std::all_of(rest.begin() + 1, rest.begin() + static_cast<std::ptrdiff_t>(length),
                   IsContinuationByte)) {
-    return "'" + std::string(rest.substr(0, length)) + "'";
+    return Quoted(rest.substr(0, length));
   }
   char code[16];
   std::snprintf(code, sizeof code, "byte 0x%02X", first);

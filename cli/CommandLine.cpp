@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "calc/QuotedText.h"
+
 namespace seqshift {
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -19,16 +21,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--notation=full") {
       commandLine.notation = CommandLine::Notation::Full;
     } else if (argument.starts_with("--notation")) {
-      return {
-          CommandLine::Action::UsageError,
-          {},
-          {},
-          "'" + std::string(argument) + "': the notation is --notation=plain or --notation=full"};
+      std::string error = Quoted(argument);
+      error += ": the notation is --notation=plain or --notation=full";
+      return {CommandLine::Action::UsageError, {}, {}, std::move(error)};
     } else {
-      return {CommandLine::Action::UsageError,
-              {},
-              {},
-              "unknown option '" + std::string(argument) + "'"};
+      std::string error = "unknown option ";
+      error += Quoted(argument);
+      return {CommandLine::Action::UsageError, {}, {}, std::move(error)};
     }
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput

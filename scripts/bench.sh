@@ -3,6 +3,7 @@
 # and prints one table. Takes a few minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/environment.sh
 bash scripts/setup.sh python3 time
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSEQSHIFT_BUILD_TESTS=OFF >/dev/null

@@ -124,9 +124,11 @@ if $package; then
   echo "fresh-check: apt install $(basename "$deb") into a new root" >&2
   # A desktop has the manual page reader and an X server; the virtual one
   # stands in for it here.
-  in_root "$target" "$work/install.log" "apt-get update -q &&
+  # A user's shell has a PATH; the rest of the environment stays empty.
+  local_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  in_root "$target" "$work/install.log" "export PATH=$local_path && apt-get update -q &&
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q man-db xvfb xauth /tmp/$(basename "$deb")"
-  in_root "$target" "$work/installed.log" '
+  in_root "$target" "$work/installed.log" "export PATH=$local_path"'
     set -e
     seqshift-cli --version
     seqshift --version

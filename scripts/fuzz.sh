@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/environment.sh
 seconds=${1:-600}
 bash scripts/setup.sh
 cmake --preset sanitize >/dev/null

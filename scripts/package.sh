@@ -4,6 +4,7 @@
 #   sudo apt install ./build-package/seqshift_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/environment.sh
 bash scripts/setup.sh
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake --preset package \
