@@ -5,6 +5,7 @@
 #include "bench/EngineFloor.h"
 #include "bench/SequenceInputs.h"
 #include "calc/AnsiText.h"
+#include "calc/FullListing.h"
 #include "calc/Inversion.h"
 #include "calc/Listing.h"
 #include "calc/Reorientation.h"
@@ -19,8 +20,15 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
   for (const std::int64_t moves : {1'000, 100'000}) benchmark->Args({moves, 1});
 }
 
+// The full reading against the plain listing, on the same text in full notation
+// (variant 2).
+void NotationSizes(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t moves : {10, 1'000, 100'000, 1'000'000}) benchmark->Args({moves, 2});
+}
+
 std::string InputFor(const benchmark::State& state) {
-  return RandomSequence(static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+  const auto moves = static_cast<std::size_t>(state.range(0));
+  return state.range(1) == 2 ? RandomNotation(moves) : RandomSequence(moves, state.range(1) != 0);
 }
 
 void CountMoves(benchmark::State& state) {
@@ -64,7 +72,21 @@ void BM_BuildListing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(BuildListing(regExp, input));
   CountMoves(state);
 }
-BENCHMARK(BM_BuildListing)->Apply(Sizes);
+BENCHMARK(BM_BuildListing)->Apply(Sizes)->Apply(NotationSizes);
+
+void BM_FullListing(benchmark::State& state) {
+  const std::string input = InputFor(state);
+  TRegExp& regExp = ListingRegExp();
+  for (auto _ : state) {
+    std::size_t bytes = 0;
+    const auto problem =
+        EmitFullListing(regExp, input, [&bytes](const std::string& line) { bytes += line.size(); });
+    if (problem) state.SkipWithError(problem->reason.c_str());
+    benchmark::DoNotOptimize(bytes);
+  }
+  CountMoves(state);
+}
+BENCHMARK(BM_FullListing)->Apply(NotationSizes);
 
 }  // namespace
 }  // namespace seqshift::bench

@@ -23,4 +23,25 @@ std::string RandomSequence(std::size_t moves, bool withCjk) {
   return sequence;
 }
 
+std::string RandomNotation(std::size_t moves) {
+  constexpr std::array<std::string_view, 21> kMoves{"R",  "L",  "U",  "D", "F", "B", "Rw",
+                                                    "Lw", "Uw", "Dw", "r", "l", "f", "b",
+                                                    "M",  "E",  "S",  "x", "y", "z", "u"};
+  constexpr std::array<std::string_view, 4> kAmounts{"", "'", "2", "2'"};
+  constexpr std::size_t kChunk = 8;
+  std::mt19937 random(20261215);
+  std::string sequence;
+  sequence.reserve(moves * 5);
+  for (std::size_t i = 0; i < moves; ++i) {
+    const std::size_t chunk = i / kChunk, place = i % kChunk;
+    const bool inChunk = (chunk + 1) * kChunk <= moves;
+    if (i != 0) sequence.append(inChunk && place == kChunk / 2 && chunk % 2 == 1 ? ", " : " ");
+    if (inChunk && place == 0) sequence.push_back(chunk % 2 == 0 ? '(' : '[');
+    sequence.append(kMoves[random() % kMoves.size()]);
+    sequence.append(kAmounts[random() % kAmounts.size()]);
+    if (inChunk && place == kChunk - 1) sequence.append(chunk % 2 == 0 ? ")2" : "]");
+  }
+  return sequence;
+}
+
 }  // namespace seqshift::bench

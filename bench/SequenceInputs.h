@@ -11,4 +11,10 @@ namespace seqshift::bench {
 // character inside its token.
 std::string RandomSequence(std::size_t moves, bool withCjk = false);
 
+// A deterministic random sequence of `moves` moves in full cube notation:
+// faces, wide moves (Rw, r), slices and rotations with the amounts none, ',
+// 2 and 2', in groups of eight that are alternately a repeat "(...)2" and a
+// commutator "[A, B]".
+std::string RandomNotation(std::size_t moves);
+
 }  // namespace seqshift::bench

@@ -17,7 +17,7 @@ def fastest(path):
             continue
         parts = b["run_name"].split("/")
         moves = int(parts[1])
-        variant = "cjk" if len(parts) > 2 and parts[2] == "1" else "ascii"
+        variant = {"1": "cjk", "2": "notation"}.get(parts[2] if len(parts) > 2 else "0", "ascii")
         unit = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
         key = (parts[0], moves, variant)
         out[key] = min(out.get(key, float("inf")), b["real_time"] * unit / moves)
@@ -47,6 +47,16 @@ print()
 print("linearity: ns per move at 1,000,000 moves / ns per move at 1,000 moves")
 for n in names:
     print(f"  {short[n]:<22} {calc[(n, 1000000, 'ascii')] / calc[(n, 1000, 'ascii')]:.2f}")
+
+print()
+print("full notation: the full listing against the plain one, same text in full notation")
+for moves in (10, 1000, 100000, 1000000):
+    full = calc[("BM_FullListing", moves, "notation")]
+    plain = calc[("BM_BuildListing", moves, "notation")]
+    print(f"  {moves:>9} moves: full {full:8.1f} ns/move, plain {plain:8.1f} ns/move, "
+          f"ratio {full / plain:.2f}x")
+print(f"  linearity (1,000,000 / 1,000): "
+      f"{calc[('BM_FullListing', 1000000, 'notation')] / calc[('BM_FullListing', 1000, 'notation')]:.2f}")
 
 window = fastest(os.path.join(results, "window.json"))
 print()

@@ -8,8 +8,8 @@ source scripts/environment.sh
 seconds=${1:-600}
 bash scripts/setup.sh
 cmake --preset sanitize >/dev/null
-cmake --build --preset sanitize --target listing_fuzzer regexp_fuzzer text_fuzzer
-for fuzzer in listing_fuzzer regexp_fuzzer text_fuzzer; do
+cmake --build --preset sanitize --target listing_fuzzer regexp_fuzzer text_fuzzer notation_fuzzer
+for fuzzer in listing_fuzzer regexp_fuzzer text_fuzzer notation_fuzzer; do
   corpus=build-sanitize/fuzz/corpus/$fuzzer
   mkdir -p "$corpus"
   echo "fuzz: $fuzzer for $seconds s" >&2

@@ -1,0 +1,77 @@
+// For any byte string read as full cube notation: a text that parses renders
+// and parses back to the same tree, and every line of its full listing is true
+// on the cube model of the tests (turned back by the whole-cube turn it does
+// what the input does, and its inverse undoes it); a text that does not parse
+// is listed the plain way with a position inside it.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/FullListing.h"
+#include "calc/Listing.h"
+#include "calc/NotationParser.h"
+#include "calc/NotationRendering.h"
+#include "regexp/Pcre2RegExp.h"
+#include "tests/support/CubeModel.h"
+
+namespace {
+
+using seqshift::testing::CubeModel;
+namespace notation = seqshift::notation;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+CubeModel ParsedCube(std::string_view text) {
+  const notation::ParseResult parsed = notation::ParseNotation(text);
+  Check(!parsed.problem);
+  return CubeModel::Apply(parsed.sequence);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  static seqshift::TRegExp regExp{seqshift::Pcre2EngineFactory()};
+  static const bool flagsOn = (seqshift::SwitchListingFlagsOn(regExp), true);
+  (void)flagsOn;
+
+  const notation::ParseResult parsed = notation::ParseNotation(text);
+  std::array<std::string, 4> lines;
+  std::size_t count = 0;
+  const auto problem = seqshift::EmitFullListing(
+      regExp, text, [&](const std::string& line) { lines.at(count++) = line; });
+  Check(count == 4);
+  Check(problem.has_value() == parsed.problem.has_value());
+  if (problem) {
+    Check(*problem == *parsed.problem);
+    Check(problem->column >= 1 && problem->column <= text.size() + 1);
+    Check(!problem->reason.empty());
+    Check(lines == seqshift::BuildListing(regExp, text));
+    return 0;
+  }
+
+  const notation::ParseResult again = notation::ParseNotation(RenderNotation(parsed.sequence));
+  Check(!again.problem && again.sequence == parsed.sequence);
+
+  const CubeModel original = CubeModel::Apply(parsed.sequence);
+  const CubeModel quarter = CubeModel::Quarter(notation::Layer::y, false);
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    constexpr std::string_view kOpen = "<i>(", kMiddle = ")</i><br>";
+    const std::string_view line = lines[k];
+    Check(line.starts_with(kOpen));
+    const std::size_t middle = line.find(kMiddle);
+    Check(middle != std::string_view::npos);
+    const std::string_view inverse = line.substr(kOpen.size(), middle - kOpen.size());
+    const std::string_view sequence = line.substr(middle + kMiddle.size());
+    if (k == 0) Check(sequence == text);
+    const CubeModel turn = quarter.Power(static_cast<std::int64_t>(k));
+    const CubeModel listed = ParsedCube(sequence);
+    Check(turn.Then(listed).Then(turn.Inverse()) == original);
+    Check(listed.Then(ParsedCube(inverse)) == CubeModel());
+  }
+  return 0;
+}
