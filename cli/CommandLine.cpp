@@ -2,7 +2,25 @@
 
 #include "calc/QuotedText.h"
 
+#include <charconv>
+
 namespace seqshift {
+
+namespace {
+
+CommandLine Only(CommandLine::Action action) {
+  CommandLine commandLine;
+  commandLine.action = action;
+  return commandLine;
+}
+
+CommandLine UsageError(std::string error) {
+  CommandLine commandLine = Only(CommandLine::Action::UsageError);
+  commandLine.error = std::move(error);
+  return commandLine;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
@@ -13,21 +31,33 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument == "-h" || argument == "--help") {
-      return {CommandLine::Action::ShowHelp, {}, {}, {}};
+      return Only(CommandLine::Action::ShowHelp);
     } else if (argument == "--version") {
-      return {CommandLine::Action::ShowVersion, {}, {}, {}};
+      return Only(CommandLine::Action::ShowVersion);
     } else if (argument == "--notation=plain") {
       commandLine.notation = CommandLine::Notation::Plain;
     } else if (argument == "--notation=full") {
       commandLine.notation = CommandLine::Notation::Full;
+    } else if (argument.starts_with("--max-line-bytes=")) {
+      const std::string_view value = argument.substr(std::string_view("--max-line-bytes=").size());
+      std::size_t limit = 0;
+      const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), limit);
+      if (failure != std::errc() || end != value.data() + value.size() || limit == 0 ||
+          limit > kLargestMaxLineBytes) {
+        std::string error = Quoted(argument);
+        error += ": the limit is a number of bytes from 1 to ";
+        error += std::to_string(kLargestMaxLineBytes);
+        return UsageError(std::move(error));
+      }
+      commandLine.maxLineBytes = limit;
     } else if (argument.starts_with("--notation")) {
       std::string error = Quoted(argument);
       error += ": the notation is --notation=plain or --notation=full";
-      return {CommandLine::Action::UsageError, {}, {}, std::move(error)};
+      return UsageError(std::move(error));
     } else {
       std::string error = "unknown option ";
       error += Quoted(argument);
-      return {CommandLine::Action::UsageError, {}, {}, std::move(error)};
+      return UsageError(std::move(error));
     }
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
@@ -54,6 +84,9 @@ std::string HelpText(std::string_view programName) {
          "                        [A: B]) and list every line true on the cube; a sequence\n"
          "                        that is not such notation is listed the plain way, and\n"
          "                        the reason goes to standard error\n"
+         "      --max-line-bytes=N\n"
+         "                        refuse a line of standard input longer than N bytes,\n"
+         "                        while reading it (default 268435456, 256 MiB)\n"
          "      --                treat every later argument as a sequence\n"
          "\n"
          "Exit status: 0 on success, 1 on a failure, 2 on a usage error.\n";

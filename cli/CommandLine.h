@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace seqshift {
+
+inline constexpr std::size_t kDefaultMaxLineBytes = std::size_t{256} << 20;  // 256 MiB
+// Larger limits are no limit: no machine holds such a line.
+inline constexpr std::size_t kLargestMaxLineBytes = std::size_t{1} << 50;
 
 struct CommandLine {
   enum class Action { ListSequences, ListStandardInput, ShowHelp, ShowVersion, UsageError };
@@ -14,6 +19,8 @@ struct CommandLine {
 
   Action action = Action::ListStandardInput;
   Notation notation = Notation::Plain;
+  // Standard input's lines may be at most this long (--max-line-bytes=N).
+  std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;
   // For UsageError: what was wrong, in one line.
   std::string error;

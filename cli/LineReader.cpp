@@ -20,6 +20,13 @@ void LineReader::ForEachLine(const std::function<void(std::string_view line)>& o
                              const std::function<void()>& beforeWaiting) {
   constexpr std::size_t kChunk = 64 * 1024;
   std::string buffer;  // the unfinished line, then the bytes just read
+  std::size_t lineNumber = 1;
+  const auto handOver = [&](std::string_view line) {
+    line = WithoutCarriageReturn(line);
+    if (line.size() > maxLineBytes_) RefuseLine(lineNumber);
+    onLine(line);
+    ++lineNumber;
+  };
   for (;;) {
     beforeWaiting();
     const std::size_t unfinished = buffer.size();
@@ -37,12 +44,23 @@ void LineReader::ForEachLine(const std::function<void(std::string_view line)>& o
     std::size_t lineStart = 0;
     for (std::size_t end = data.find('\n', unfinished); end != std::string_view::npos;
          end = data.find('\n', lineStart)) {
-      onLine(WithoutCarriageReturn(data.substr(lineStart, end - lineStart)));
+      handOver(data.substr(lineStart, end - lineStart));
       lineStart = end + 1;
     }
     buffer.erase(0, lineStart);
+    // One byte more than the limit may still be the "\r" of a "\r\n".
+    if (buffer.size() > maxLineBytes_ + 1) RefuseLine(lineNumber);
   }
-  if (!buffer.empty()) onLine(WithoutCarriageReturn(buffer));
+  if (!buffer.empty()) handOver(buffer);
+}
+
+void LineReader::RefuseLine(std::size_t number) const {
+  std::string message = "line ";
+  message += std::to_string(number);
+  message += " is longer than the limit of ";
+  message += std::to_string(maxLineBytes_);
+  message += " bytes (--max-line-bytes)";
+  throw LineTooLong(message);
 }
 
 }  // namespace seqshift

@@ -1,27 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace seqshift {
 
+// A line longer than the reader's limit, refused while it was being read.
+class LineTooLong : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Reads a file descriptor line by line. A line ends at "\n"; one "\r" before it
 // is dropped; a last line without "\n" still counts. Memory is bounded by the
-// longest line, not by the input.
+// longest line, not by the input, and by `maxLineBytes`: a line longer than
+// that (its "\r\n" not counted) raises LineTooLong as soon as it is known, so
+// no more than a read chunk past the limit is ever held.
 class LineReader {
  public:
-  explicit LineReader(int fd) : fd_(fd) {}
+  LineReader(int fd, std::size_t maxLineBytes) : fd_(fd), maxLineBytes_(maxLineBytes) {}
 
   // Calls `onLine` for each line. `beforeWaiting` runs whenever every byte
   // read so far has been handed over and the next read may block, so output
   // can be flushed without a write per line. Read errors throw
-  // std::system_error.
+  // std::system_error; a line over the limit raises LineTooLong after the
+  // lines before it were handed over.
   void ForEachLine(const std::function<void(std::string_view line)>& onLine,
                    const std::function<void()>& beforeWaiting);
 
  private:
+  [[noreturn]] void RefuseLine(std::size_t number) const;
+
   int fd_;
+  std::size_t maxLineBytes_;
 };
 
 }  // namespace seqshift

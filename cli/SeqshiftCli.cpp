@@ -86,9 +86,9 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
     case Action::ListStandardInput: {
       Lister lister(commandLine.notation, out, errors, engineFactory);
       std::size_t number = 0;
-      LineReader(inputFd).ForEachLine(
-          [&](std::string_view line) { lister.List(line, "line", ++number); },
-          [&] { out.Flush(); });
+      LineReader(inputFd, commandLine.maxLineBytes)
+          .ForEachLine([&](std::string_view line) { lister.List(line, "line", ++number); },
+                       [&] { out.Flush(); });
       return 0;
     }
   }

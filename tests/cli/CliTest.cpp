@@ -70,6 +70,39 @@ TEST(Cli, AMillionLinesStream) {
   EXPECT_EQ(result.out.substr(result.out.size() - 22), "<i>(U' B')</i><br>B U\n");
 }
 
+TEST(Cli, RefusesALineLongerThanTheLimitWhileReadingIt) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string output;
+    int exitCode;
+    std::string err;
+  };
+  const std::string refused =
+      "seqshift-cli: line 2 is longer than the limit of 5 bytes (--max-line-bytes)\n";
+  const Case cases[] = {
+      {"a line at the limit", "U D E\n", StillListing("U D E", "E' D' U'"), 0, ""},
+      {"its \\r\\n not counted", "U D E\r\n", StillListing("U D E", "E' D' U'"), 0, ""},
+      {"one byte over, the line before listed", "U\nU D E \nD\n", StillListing("U", "U'"), 1,
+       refused},
+      {"a last line without newline", "U\nU D E D", StillListing("U", "U'"), 1, refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult result = RunProcess(kCli, {"--max-line-bytes=5"}, c.input);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.output);
+    EXPECT_EQ(result.err, c.err);
+  }
+
+  // An endless line through a pipe: refused at the limit, not read to its end.
+  const ProcessResult endless = RunProcess(
+      "/bin/sh", {"-c", "cat /dev/zero 2>/dev/null | '" + kCli + "' --max-line-bytes=1048576"});
+  EXPECT_EQ(endless.exitCode, 1);
+  EXPECT_EQ(endless.err,
+            "seqshift-cli: line 1 is longer than the limit of 1048576 bytes (--max-line-bytes)\n");
+}
+
 TEST(Cli, DoubleDashEndsOptions) {
   const ProcessResult result = RunProcess(kCli, {"--", "--version"});
   EXPECT_EQ(result.exitCode, 0);

@@ -31,6 +31,11 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"--", "--notation=full"}, Action::ListSequences, {"--notation=full"}},
       {{"--notation=cube"}, Action::UsageError, {}},
       {{"--notation"}, Action::UsageError, {}},
+      {{"--max-line-bytes=0"}, Action::UsageError, {}},
+      {{"--max-line-bytes=12x"}, Action::UsageError, {}},
+      {{"--max-line-bytes=-1"}, Action::UsageError, {}},
+      {{"--max-line-bytes=99999999999999999999"}, Action::UsageError, {}},
+      {{"--max-line-bytes"}, Action::UsageError, {}},
   };
   for (const Case& c : cases) {
     const CommandLine commandLine = ParseCommandLine(c.arguments);
@@ -41,6 +46,10 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
     }
   }
   EXPECT_EQ(ParseCommandLine({"-x"}).error, "unknown option '-x'");
+  EXPECT_EQ(ParseCommandLine({}).maxLineBytes, std::size_t{256} << 20);
+  EXPECT_EQ(ParseCommandLine({"--max-line-bytes=1", "R"}).maxLineBytes, 1u);
+  EXPECT_EQ(ParseCommandLine({"--max-line-bytes=1125899906842624"}).maxLineBytes,
+            std::size_t{1} << 50);
   EXPECT_EQ(ParseCommandLine({"--notation=cube"}).error,
             "'--notation=cube': the notation is --notation=plain or --notation=full");
 }
