@@ -79,8 +79,10 @@ void BM_FullListing(benchmark::State& state) {
   TRegExp& regExp = ListingRegExp();
   for (auto _ : state) {
     std::size_t bytes = 0;
-    const auto problem =
-        EmitFullListing(regExp, input, [&bytes](const std::string& line) { bytes += line.size(); });
+    const auto problem = EmitFullListing(
+        regExp, input, [&bytes](std::string_view inverse, std::string_view sequence) {
+          bytes += inverse.size() + sequence.size();
+        });
     if (problem) state.SkipWithError(problem->reason.c_str());
     benchmark::DoNotOptimize(bytes);
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/Listing.h"
 #include "calc/NotationParser.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
@@ -13,11 +14,10 @@ namespace seqshift {
 // The listing of `text` read as full cube notation, each line true on a real
 // cube: the as-is line keeps `text` exactly, with the inverse rendered from
 // its tree; the 90, 180 and 270 lines are rendered from the re-oriented tree.
-// Each line goes to `appendLine` before the next is computed. A text that is
-// not cube notation is listed the plain way (which needs `regExp`), and the
-// reason is returned.
-std::optional<notation::SyntaxProblem> EmitFullListing(
-    TRegExp& regExp, std::string_view text,
-    const std::function<void(const std::string& line)>& appendLine);
+// Each line goes to `onLine` before the next is computed. A text that is not
+// cube notation is listed the plain way (which needs `regExp`), and the reason
+// is returned.
+std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::string_view text,
+                                                       const ListingLineHandler& onLine);
 
 }  // namespace seqshift

@@ -22,17 +22,20 @@ std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
   return FormatListingLine(InvertSequence(regExp, sequence), sequence);
 }
 
-void EmitListing(TRegExp& regExp, std::string_view text,
-                 const std::function<void(const std::string& line)>& appendLine) {
-  const std::array<std::string, 3> reoriented = ReorientForAllTurns(text);
-  appendLine(ComposeListingLine(regExp, text));
-  for (const std::string& sequence : reoriented) appendLine(ComposeListingLine(regExp, sequence));
+void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine) {
+  onLine(InvertSequence(regExp, text), text);
+  for (const Turn turn : kTurns) {
+    const std::string turned = ReorientSequence(text, turn);
+    onLine(InvertSequence(regExp, turned), turned);
+  }
 }
 
 std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) {
   std::array<std::string, 4> lines;
   std::size_t next = 0;
-  EmitListing(regExp, text, [&](const std::string& line) { lines[next++] = line; });
+  EmitListing(regExp, text, [&](std::string_view inverse, std::string_view sequence) {
+    lines[next++] = FormatListingLine(inverse, sequence);
+  });
   return lines;
 }
 

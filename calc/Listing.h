@@ -18,11 +18,15 @@ std::string FormatListingLine(std::string_view inverse, std::string_view sequenc
 // The listing line of `sequence`, with its inverse.
 std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence);
 
-// Composes the listing's four lines, as-is, 90, 180 and 270, and hands each to
-// `appendLine` before the next inverse is computed, so a failure leaves the
-// lines already handed over in place.
-void EmitListing(TRegExp& regExp, std::string_view text,
-                 const std::function<void(const std::string& line)>& appendLine);
+// Receives one line of a listing as its two parts; FormatListingLine joins
+// them. The views last until it returns.
+using ListingLineHandler = std::function<void(std::string_view inverse, std::string_view sequence)>;
+
+// Computes the listing's four lines, as-is, 90, 180 and 270, and hands each to
+// `onLine` before the next is computed, so a failure leaves the lines already
+// handed over in place. Each re-oriented sequence is made just before its
+// line, so at most one of them is held at a time.
+void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine);
 
 // The four lines of the listing, in order.
 std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text);

@@ -39,16 +39,20 @@ class Lister {
       : notation_(notation), out_(out), errors_(errors), regExp_(MakeRegExp(engineFactory)) {}
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
-  void List(std::string_view sequence, const char* kind, std::size_t number) {
-    const auto write = [this](const std::string& line) {
-      out_.Write(line);
+  void List(std::string_view text, const char* kind, std::size_t number) {
+    // Written in parts: a long line is never copied whole.
+    const auto write = [this](std::string_view inverse, std::string_view sequence) {
+      out_.Write("<i>(");
+      out_.Write(inverse);
+      out_.Write(")</i><br>");
+      out_.Write(sequence);
       out_.Write("\n");
     };
     if (notation_ == CommandLine::Notation::Plain) {
-      EmitListing(*regExp_, sequence, write);
+      EmitListing(*regExp_, text, write);
       return;
     }
-    if (const auto problem = EmitFullListing(*regExp_, sequence, write)) {
+    if (const auto problem = EmitFullListing(*regExp_, text, write)) {
       ReportError(errors_, std::string(kind) + " " + std::to_string(number) + ", column " +
                                std::to_string(problem->column) + ": " + problem->reason +
                                "; listed as plain text");

@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<std::string, 4> lines;
   std::size_t count = 0;
   const auto problem = seqshift::EmitFullListing(
-      regExp, text, [&](const std::string& line) { lines.at(count++) = line; });
+      regExp, text, [&](std::string_view inverse, std::string_view sequence) {
+        lines.at(count++) = seqshift::FormatListingLine(inverse, sequence);
+      });
   Check(count == 4);
   Check(problem.has_value() == parsed.problem.has_value());
   if (problem) {

@@ -177,9 +177,9 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
   QTextCursor cursor(Memo1->document());
-  const auto appendLine = [&cursor](const std::string& line) {
+  const auto appendLine = [&cursor](std::string_view inverse, std::string_view sequence) {
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQString(line) + u'\n');
+    cursor.insertText(ToQString(FormatListingLine(inverse, sequence)) + u'\n');
   };
   cursor.beginEditBlock();
   try {

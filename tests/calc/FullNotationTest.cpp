@@ -158,14 +158,10 @@ std::array<ListedLine, 4> FullListing(const std::string& text,
   SwitchListingFlagsOn(regExp);
   std::array<ListedLine, 4> lines;
   std::size_t next = 0;
-  const auto found = EmitFullListing(regExp, text, [&](const std::string& line) {
-    const std::string prefix = "<i>(", middle = ")</i><br>";
-    const std::size_t split = line.find(middle);
-    EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
-    EXPECT_NE(split, std::string::npos) << line;
-    lines.at(next++) = {line.substr(prefix.size(), split - prefix.size()),
-                        line.substr(split + middle.size())};
-  });
+  const auto found =
+      EmitFullListing(regExp, text, [&](std::string_view inverse, std::string_view sequence) {
+        lines.at(next++) = {std::string(inverse), std::string(sequence)};
+      });
   EXPECT_EQ(next, 4u);
   if (problem) *problem = found;
   return lines;

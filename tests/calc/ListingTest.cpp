@@ -56,7 +56,9 @@ TEST(Listing, AFailedInversionStopsTheRunAndKeepsTheLinesBeforeIt) {
     TRegExp regExp(FactoryFor(engine));
     std::vector<std::string> lines;
     EXPECT_THROW(EmitListing(SwitchListingFlagsOn(regExp), "R U",
-                             [&](const std::string& line) { lines.push_back(line); }),
+                             [&](std::string_view inverse, std::string_view sequence) {
+                               lines.push_back(FormatListingLine(inverse, sequence));
+                             }),
                  EOleException);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(failingCall - 1));
     EXPECT_EQ(engine->ExecuteCalls(), failingCall);
