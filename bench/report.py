@@ -88,3 +88,13 @@ seconds, peak = time_v("one-line")
 print(f"  one 1,000,000-move line: peak memory {peak / line_bytes:.1f}x the line's size")
 flat = time_v("million-lines")[1] / time_v("ten-thousand-lines")[1]
 print(f"  1,000,000 lines against 10,000 lines: peak memory {flat:.2f}x")
+
+print()
+print("seqshift-cli --notation=full on one line in full notation")
+per_move = {}
+for name, moves in (("notation-100k", 100000), ("notation-1m", 1000000)):
+    seconds, peak = time_v(name)
+    per_move[moves] = seconds / moves
+    print(f"  {moves:>9} moves: wall {seconds:6.2f} s, {seconds / moves * 1e9:7.1f} ns/move, "
+          f"peak {peak / 1e6:7.1f} MB")
+print(f"  time per move at 1,000,000 moves / at 100,000: {per_move[1000000] / per_move[100000]:.2f}")

@@ -1,6 +1,5 @@
 #include "calc/FullListing.h"
 
-#include "calc/NotationInversion.h"
 #include "calc/NotationRendering.h"
 #include "calc/NotationReorientation.h"
 
@@ -13,10 +12,15 @@ std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::str
     EmitListing(regExp, text, onLine);
     return parsed.problem;
   }
-  onLine(RenderNotation(InvertNotation(parsed.sequence)), text);
-  for (const Turn turn : kTurns) {
-    const notation::Sequence turned = ReorientNotation(parsed.sequence, turn);
-    onLine(RenderNotation(InvertNotation(turned)), RenderNotation(turned));
+  // One tree, turned in place a quarter further for each line: a copy of a
+  // large tree costs more than the rest of its line.
+  using notation::Direction;
+  notation::Sequence& tree = parsed.sequence;
+  onLine(RenderNotation(tree, Direction::Inverse, text.size()), text);
+  for (std::size_t line = 0; line < kTurns.size(); ++line) {
+    ReorientNotationInPlace(tree, Turn::By90);
+    const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
+    onLine(inverse, RenderNotation(tree, Direction::Forward, text.size()));
   }
   return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "calc/NotationRendering.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 
@@ -7,7 +10,7 @@ namespace seqshift::notation {
 
 namespace {
 
-void AppendSequence(std::string& out, const Sequence& sequence);
+void AppendSequence(std::string& out, const Sequence& sequence, Direction direction);
 
 void AppendAmount(std::string& out, Amount amount) {
   if (amount == 1) return;
@@ -15,11 +18,14 @@ void AppendAmount(std::string& out, Amount amount) {
     out += '\'';
     return;
   }
-  out += std::to_string(amount < 0 ? -amount : amount);
+  char digits[24];
+  const Amount count = amount < 0 ? -amount : amount;
+  const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), count);
+  out.append(digits, end);
   if (amount < 0) out += '\'';
 }
 
-void AppendMove(std::string& out, const Move& move) {
+void AppendMove(std::string& out, const Move& move, Direction direction) {
   constexpr std::string_view kNames = "RLUDFBMESxyz";
   constexpr std::string_view kLowercase = "rludfb";
   const auto index = static_cast<std::size_t>(move.layer);
@@ -35,31 +41,36 @@ void AppendMove(std::string& out, const Move& move) {
       out += kLowercase[index];
       break;
   }
-  AppendAmount(out, move.amount);
+  AppendAmount(out, direction == Direction::Forward ? move.amount : -move.amount);
 }
 
-void AppendNode(std::string& out, const Node& node) {
+// Written backwards, each part is undone as InvertNotation undoes it: a move's
+// amount changes sign, a group undoes its inside, [A, B] becomes [B, A] and
+// [A: B] becomes [A: B'].
+void AppendNode(std::string& out, const Node& node, Direction direction) {
+  constexpr Direction kForward = Direction::Forward;
+  const bool inverse = direction == Direction::Inverse;
   std::visit(
-      [&out](const auto& part) {
+      [&](const auto& part) {
         using Part = std::decay_t<decltype(part)>;
         if constexpr (std::is_same_v<Part, Move>) {
-          AppendMove(out, part);
+          AppendMove(out, part, direction);
           return;
         } else if constexpr (std::is_same_v<Part, Group>) {
           out += '(';
-          AppendSequence(out, part.body);
+          AppendSequence(out, part.body, direction);
           out += ')';
         } else if constexpr (std::is_same_v<Part, Commutator>) {
           out += '[';
-          AppendSequence(out, part.first);
+          AppendSequence(out, inverse ? part.second : part.first, kForward);
           out += ", ";
-          AppendSequence(out, part.second);
+          AppendSequence(out, inverse ? part.first : part.second, kForward);
           out += ']';
         } else {
           out += '[';
-          AppendSequence(out, part.setup);
+          AppendSequence(out, part.setup, kForward);
           out += ": ";
-          AppendSequence(out, part.body);
+          AppendSequence(out, part.body, direction);
           out += ']';
         }
         if constexpr (!std::is_same_v<Part, Move>) AppendAmount(out, part.amount);
@@ -67,22 +78,27 @@ void AppendNode(std::string& out, const Node& node) {
       static_cast<const Node::variant&>(node));
 }
 
-void AppendSequence(std::string& out, const Sequence& sequence) {
-  bool first = true;
-  for (const Node& node : sequence) {
+void AppendSequence(std::string& out, const Sequence& sequence, Direction direction) {
+  const auto append = [&out, direction](const Node& node, bool first) {
     if (!first) out += ' ';
-    first = false;
-    AppendNode(out, node);
+    AppendNode(out, node, direction);
+  };
+  if (direction == Direction::Forward) {
+    for (std::size_t i = 0; i < sequence.size(); ++i) append(sequence[i], i == 0);
+  } else {
+    for (std::size_t i = sequence.size(); i-- > 0;) append(sequence[i], i + 1 == sequence.size());
   }
 }
 
 }  // namespace
 
-std::string RenderNotation(const Sequence& sequence) {
+std::string RenderNotation(const Sequence& sequence, Direction direction, std::size_t sizeHint) {
   std::string out;
-  // About three characters a move: a letter, an amount and a space.
-  out.reserve(sequence.size() * 3);
-  AppendSequence(out, sequence);
+  // Written out, moves run together gain a space each: twice the text is a
+  // bound in practice. Pages of it that the rendering does not reach are never
+  // touched.
+  out.reserve(std::max(sequence.size() * 3, 2 * sizeHint + 16));
+  AppendSequence(out, sequence, direction);
   return out;
 }
 

@@ -6,10 +6,17 @@
 
 namespace seqshift::notation {
 
-// The canonical spelling of `sequence`: single spaces between parts, amounts
+// Which way a tree is written: as it is, or as the sequence that undoes it
+// (what InvertNotation gives, written without making it).
+enum class Direction { Forward, Inverse };
+
+// The canonical spelling of `sequence`, or of its inverse: single spaces between parts, amounts
 // as R, R', R2, R2' (a negative count keeps its prime after the number),
 // slices in capitals, wide moves as they were written, and brackets with ", "
-// and ": ". Parsing the result gives `sequence` back.
-std::string RenderNotation(const Sequence& sequence);
+// and ": ". Parsing the result gives `sequence` back. `sizeHint`, the length
+// of the text the tree was read from, lets a long rendering be made without
+// growing.
+std::string RenderNotation(const Sequence& sequence, Direction direction = Direction::Forward,
+                           std::size_t sizeHint = 0);
 
 }  // namespace seqshift::notation

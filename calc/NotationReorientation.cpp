@@ -49,38 +49,39 @@ constexpr TurnTable Compose(const TurnTable& first, const TurnTable& then) {
 constexpr std::array<TurnTable, 3> kTurnTables = {kQuarter, Compose(kQuarter, kQuarter),
                                                   Compose(Compose(kQuarter, kQuarter), kQuarter)};
 
-Sequence Reorient(const Sequence& sequence, const TurnTable& table);
-
-Node ReorientNode(const Node& node, const TurnTable& table) {
-  return std::visit(
-      [&table](const auto& part) -> Node {
-        using Part = std::decay_t<decltype(part)>;
-        if constexpr (std::is_same_v<Part, Move>) {
-          const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
-          return Move{renaming.layer, part.spelling,
-                      renaming.reversed ? -part.amount : part.amount};
-        } else if constexpr (std::is_same_v<Part, Group>) {
-          return Group{Reorient(part.body, table), part.amount};
-        } else if constexpr (std::is_same_v<Part, Commutator>) {
-          return Commutator{Reorient(part.first, table), Reorient(part.second, table), part.amount};
-        } else {
-          return Conjugate{Reorient(part.setup, table), Reorient(part.body, table), part.amount};
-        }
-      },
-      static_cast<const Node::variant&>(node));
-}
-
-Sequence Reorient(const Sequence& sequence, const TurnTable& table) {
-  Sequence turned;
-  turned.reserve(sequence.size());
-  for (const Node& node : sequence) turned.push_back(ReorientNode(node, table));
-  return turned;
+void Reorient(Sequence& sequence, const TurnTable& table) {
+  for (Node& node : sequence) {
+    std::visit(
+        [&table](auto& part) {
+          using Part = std::decay_t<decltype(part)>;
+          if constexpr (std::is_same_v<Part, Move>) {
+            const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
+            part.layer = renaming.layer;
+            if (renaming.reversed) part.amount = -part.amount;
+          } else if constexpr (std::is_same_v<Part, Group>) {
+            Reorient(part.body, table);
+          } else if constexpr (std::is_same_v<Part, Commutator>) {
+            Reorient(part.first, table);
+            Reorient(part.second, table);
+          } else {
+            Reorient(part.setup, table);
+            Reorient(part.body, table);
+          }
+        },
+        static_cast<Node::variant&>(node));
+  }
 }
 
 }  // namespace
 
+void ReorientNotationInPlace(Sequence& sequence, Turn turn) {
+  Reorient(sequence, kTurnTables[static_cast<std::size_t>(turn) - 1]);
+}
+
 Sequence ReorientNotation(const Sequence& sequence, Turn turn) {
-  return Reorient(sequence, kTurnTables[static_cast<std::size_t>(turn) - 1]);
+  Sequence turned = sequence;
+  ReorientNotationInPlace(turned, turn);
+  return turned;
 }
 
 }  // namespace seqshift::notation

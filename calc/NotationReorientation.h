@@ -12,4 +12,7 @@ namespace seqshift::notation {
 // U, D, E, their wide moves and y stay.
 Sequence ReorientNotation(const Sequence& sequence, Turn turn);
 
+// The same, in place.
+void ReorientNotationInPlace(Sequence& sequence, Turn turn);
+
 }  // namespace seqshift::notation

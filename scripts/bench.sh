@@ -28,5 +28,11 @@ echo "bench: command line on large inputs" >&2
 for input in one-line million-lines ten-thousand-lines; do
   /usr/bin/time -v -o "$out/$input.time" "$build/cli/seqshift-cli" <"$out/$input.txt" >/dev/null
 done
+"$build/bench/make_input" notation 100000 >"$out/notation-100k.txt"
+"$build/bench/make_input" notation 1000000 >"$out/notation-1m.txt"
+for input in notation-100k notation-1m; do
+  /usr/bin/time -v -o "$out/$input.time" "$build/cli/seqshift-cli" --notation=full \
+    <"$out/$input.txt" >/dev/null
+done
 
 python3 bench/report.py "$out"

@@ -363,6 +363,8 @@ TEST(FullNotation, RandomTreesReadBackAndListTrueOnTheCube) {
     EXPECT_EQ(Parsed(text), tree);
     EXPECT_EQ(Parsed(notation::RenderNotation(tree)), tree);
     EXPECT_EQ(CubeModel::Apply(notation::InvertNotation(tree)), CubeModel::Apply(tree).Inverse());
+    EXPECT_EQ(notation::RenderNotation(tree, notation::Direction::Inverse),
+              notation::RenderNotation(notation::InvertNotation(tree)));
     ExpectListingTrueOnTheCube(text);
   }
 }
