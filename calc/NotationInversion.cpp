@@ -1,5 +1,6 @@
 #include "calc/NotationInversion.h"
 
+#include <ranges>
 #include <type_traits>
 
 namespace seqshift::notation {
@@ -28,9 +29,7 @@ Node InvertNode(const Node& node) {
 Sequence InvertNotation(const Sequence& sequence) {
   Sequence inverse;
   inverse.reserve(sequence.size());
-  for (auto part = sequence.rbegin(); part != sequence.rend(); ++part) {
-    inverse.push_back(InvertNode(*part));
-  }
+  for (const Node& part : std::ranges::reverse_view(sequence)) inverse.push_back(InvertNode(part));
   return inverse;
 }
 

@@ -234,8 +234,9 @@ class Parser {
       }
       if (static_cast<unsigned char>(c) < 0xC2) return;
       const std::string_view rest = text_.substr(pos_);
-      const auto space = std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
-                                      [rest](std::string_view s) { return rest.starts_with(s); });
+      const auto* const space =
+          std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
+                       [rest](std::string_view s) { return rest.starts_with(s); });
       if (space == kWideSpaces.end()) return;
       pos_ += space->size();
     }
