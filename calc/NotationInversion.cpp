@@ -1,6 +1,5 @@
 #include "calc/NotationInversion.h"
 
-#include <ranges>
 #include <type_traits>
 
 namespace seqshift::notation {
@@ -29,7 +28,12 @@ Node InvertNode(const Node& node) {
 Sequence InvertNotation(const Sequence& sequence) {
   Sequence inverse;
   inverse.reserve(sequence.size());
-  for (const Node& part : std::ranges::reverse_view(sequence)) inverse.push_back(InvertNode(part));
+  // A range-for over std::ranges::reverse_view would say it shorter, but
+  // clang 14 cannot compile libstdc++ 12's ranges.
+  // NOLINTNEXTLINE(modernize-loop-convert)
+  for (auto part = sequence.rbegin(); part != sequence.rend(); ++part) {
+    inverse.push_back(InvertNode(*part));
+  }
   return inverse;
 }
 
