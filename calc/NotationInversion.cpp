@@ -7,20 +7,18 @@ namespace seqshift::notation {
 namespace {
 
 Node InvertNode(const Node& node) {
-  return std::visit(
-      [](const auto& part) -> Node {
-        using Part = std::decay_t<decltype(part)>;
-        if constexpr (std::is_same_v<Part, Move>) {
-          return Move{part.layer, part.spelling, -part.amount};
-        } else if constexpr (std::is_same_v<Part, Group>) {
-          return Group{InvertNotation(part.body), part.amount};
-        } else if constexpr (std::is_same_v<Part, Commutator>) {
-          return Commutator{part.second, part.first, part.amount};
-        } else {
-          return Conjugate{part.setup, InvertNotation(part.body), part.amount};
-        }
-      },
-      static_cast<const Node::variant&>(node));
+  return VisitNode(node, [](const auto& part) -> Node {
+    using Part = std::decay_t<decltype(part)>;
+    if constexpr (std::is_same_v<Part, Move>) {
+      return Move{part.layer, part.spelling, -part.amount};
+    } else if constexpr (std::is_same_v<Part, Group>) {
+      return Group{InvertNotation(part.body), part.amount};
+    } else if constexpr (std::is_same_v<Part, Commutator>) {
+      return Commutator{part.second, part.first, part.amount};
+    } else {
+      return Conjugate{part.setup, InvertNotation(part.body), part.amount};
+    }
+  });
 }
 
 }  // namespace

@@ -137,13 +137,9 @@ class Parser {
     }
     Node node = std::move(inside.front());
     const Amount amount = ParseAmount();
-    std::visit(
-        [amount](auto& bracket) {
-          if constexpr (!std::is_same_v<std::decay_t<decltype(bracket)>, Move>) {
-            bracket.amount = amount;
-          }
-        },
-        node);
+    VisitNode(node, [amount](auto& bracket) {
+      if constexpr (!std::is_same_v<std::decay_t<decltype(bracket)>, Move>) bracket.amount = amount;
+    });
     return node;
   }
 

@@ -50,32 +50,30 @@ void AppendMove(std::string& out, const Move& move, Direction direction) {
 void AppendNode(std::string& out, const Node& node, Direction direction) {
   constexpr Direction kForward = Direction::Forward;
   const bool inverse = direction == Direction::Inverse;
-  std::visit(
-      [&](const auto& part) {
-        using Part = std::decay_t<decltype(part)>;
-        if constexpr (std::is_same_v<Part, Move>) {
-          AppendMove(out, part, direction);
-          return;
-        } else if constexpr (std::is_same_v<Part, Group>) {
-          out += '(';
-          AppendSequence(out, part.body, direction);
-          out += ')';
-        } else if constexpr (std::is_same_v<Part, Commutator>) {
-          out += '[';
-          AppendSequence(out, inverse ? part.second : part.first, kForward);
-          out += ", ";
-          AppendSequence(out, inverse ? part.first : part.second, kForward);
-          out += ']';
-        } else {
-          out += '[';
-          AppendSequence(out, part.setup, kForward);
-          out += ": ";
-          AppendSequence(out, part.body, direction);
-          out += ']';
-        }
-        if constexpr (!std::is_same_v<Part, Move>) AppendAmount(out, part.amount);
-      },
-      static_cast<const Node::variant&>(node));
+  VisitNode(node, [&](const auto& part) {
+    using Part = std::decay_t<decltype(part)>;
+    if constexpr (std::is_same_v<Part, Move>) {
+      AppendMove(out, part, direction);
+      return;
+    } else if constexpr (std::is_same_v<Part, Group>) {
+      out += '(';
+      AppendSequence(out, part.body, direction);
+      out += ')';
+    } else if constexpr (std::is_same_v<Part, Commutator>) {
+      out += '[';
+      AppendSequence(out, inverse ? part.second : part.first, kForward);
+      out += ", ";
+      AppendSequence(out, inverse ? part.first : part.second, kForward);
+      out += ']';
+    } else {
+      out += '[';
+      AppendSequence(out, part.setup, kForward);
+      out += ": ";
+      AppendSequence(out, part.body, direction);
+      out += ']';
+    }
+    if constexpr (!std::is_same_v<Part, Move>) AppendAmount(out, part.amount);
+  });
 }
 
 void AppendSequence(std::string& out, const Sequence& sequence, Direction direction) {

@@ -51,24 +51,22 @@ constexpr std::array<TurnTable, 3> kTurnTables = {kQuarter, Compose(kQuarter, kQ
 
 void Reorient(Sequence& sequence, const TurnTable& table) {
   for (Node& node : sequence) {
-    std::visit(
-        [&table](auto& part) {
-          using Part = std::decay_t<decltype(part)>;
-          if constexpr (std::is_same_v<Part, Move>) {
-            const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
-            part.layer = renaming.layer;
-            if (renaming.reversed) part.amount = -part.amount;
-          } else if constexpr (std::is_same_v<Part, Group>) {
-            Reorient(part.body, table);
-          } else if constexpr (std::is_same_v<Part, Commutator>) {
-            Reorient(part.first, table);
-            Reorient(part.second, table);
-          } else {
-            Reorient(part.setup, table);
-            Reorient(part.body, table);
-          }
-        },
-        static_cast<Node::variant&>(node));
+    VisitNode(node, [&table](auto& part) {
+      using Part = std::decay_t<decltype(part)>;
+      if constexpr (std::is_same_v<Part, Move>) {
+        const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
+        part.layer = renaming.layer;
+        if (renaming.reversed) part.amount = -part.amount;
+      } else if constexpr (std::is_same_v<Part, Group>) {
+        Reorient(part.body, table);
+      } else if constexpr (std::is_same_v<Part, Commutator>) {
+        Reorient(part.first, table);
+        Reorient(part.second, table);
+      } else {
+        Reorient(part.setup, table);
+        Reorient(part.body, table);
+      }
+    });
   }
 }
 

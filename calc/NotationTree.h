@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -14,8 +16,9 @@ enum class Layer : std::uint8_t { R, L, U, D, F, B, M, E, S, x, y, z };
 // in the user's own spelling.
 enum class Spelling : std::uint8_t { Single, WideW, WideLowercase };
 
-// Turns in quarter turns: 1 is "R", -1 "R'", 2 "R2", -2 "R2'".
-using Amount = std::int64_t;
+// Turns in quarter turns: 1 is "R", -1 "R'", 2 "R2", -2 "R2'". The parser keeps
+// counts below 10^9, so negating one never overflows.
+using Amount = std::int32_t;
 
 struct Node;
 using Sequence = std::vector<Node>;
@@ -50,9 +53,64 @@ struct Conjugate {
   bool operator==(const Conjugate&) const = default;
 };
 
-struct Node : std::variant<Move, Group, Commutator, Conjugate> {
+// A part that holds other parts, kept behind a pointer with value semantics
+// (copies are deep, == compares contents): a node is then 16 bytes, the size
+// of a move, instead of that of a commutator's two sequences. Long sequences
+// are mostly moves, so a tree takes a quarter of the memory.
+template <typename Part>
+class Boxed {
+ public:
+  Boxed(Part part)
+      : part_(std::make_unique<Part>(std::move(part))) {}  // NOLINT: implicit on purpose
+  Boxed(const Boxed& other) : part_(std::make_unique<Part>(*other)) {}
+  Boxed(Boxed&&) noexcept = default;
+  Boxed& operator=(const Boxed& other) {
+    part_ = std::make_unique<Part>(*other);
+    return *this;
+  }
+  Boxed& operator=(Boxed&&) noexcept = default;
+  ~Boxed() = default;
+
+  Part& operator*() { return *part_; }
+  const Part& operator*() const { return *part_; }
+  Part* operator->() { return part_.get(); }
+  const Part* operator->() const { return part_.get(); }
+  bool operator==(const Boxed& other) const { return *part_ == *other; }
+
+ private:
+  std::unique_ptr<Part> part_;
+};
+
+struct Node : std::variant<Move, Boxed<Group>, Boxed<Commutator>, Boxed<Conjugate>> {
   using variant::variant;
 };
+
+template <typename Part>
+Part& Unboxed(Part& part) {
+  return part;
+}
+template <typename Part>
+Part& Unboxed(Boxed<Part>& part) {
+  return *part;
+}
+template <typename Part>
+const Part& Unboxed(const Boxed<Part>& part) {
+  return *part;
+}
+
+// Calls `visitor` with the node's part itself: a Move, Group, Commutator or
+// Conjugate.
+template <typename Visitor>
+decltype(auto) VisitNode(const Node& node, Visitor&& visitor) {
+  return std::visit(
+      [&visitor](const auto& part) -> decltype(auto) { return visitor(Unboxed(part)); },
+      static_cast<const Node::variant&>(node));
+}
+template <typename Visitor>
+decltype(auto) VisitNode(Node& node, Visitor&& visitor) {
+  return std::visit([&visitor](auto& part) -> decltype(auto) { return visitor(Unboxed(part)); },
+                    static_cast<Node::variant&>(node));
+}
 
 inline bool IsWide(const Move& move) {
   return move.spelling != Spelling::Single;

@@ -316,39 +316,45 @@ class RandomNotation {
   }
 
   void SpellNode(std::string& text, const Node& node) {
-    if (const auto* move = std::get_if<Move>(&node)) {
-      const std::string names = "RLUDFBMESxyz", lower = "rludfbmesxyz";
-      const auto index = static_cast<std::size_t>(move->layer);
-      if (move->spelling == Spelling::WideLowercase) {
-        text += lower[index];
-      } else {
-        const bool slice =
-            move->layer == Layer::M || move->layer == Layer::E || move->layer == Layer::S;
-        text += slice && Below(4) == 0 ? lower[index] : names[index];
-        if (move->spelling == Spelling::WideW) text += 'w';
-      }
-      SpellAmount(text, move->amount);
-    } else if (const auto* group = std::get_if<Group>(&node)) {
-      text += '(';
-      SpellSequence(text, group->body);
-      text += ')';
-      SpellAmount(text, group->amount);
-    } else if (const auto* commutator = std::get_if<Commutator>(&node)) {
-      text += '[';
-      SpellSequence(text, commutator->first);
-      text += Below(2) == 0 ? ", " : ",";
-      SpellSequence(text, commutator->second);
-      text += ']';
-      SpellAmount(text, commutator->amount);
+    notation::VisitNode(node, [&](const auto& part) { Spell(text, part); });
+  }
+
+  void Spell(std::string& text, const Move& move) {
+    const std::string names = "RLUDFBMESxyz", lower = "rludfbmesxyz";
+    const auto index = static_cast<std::size_t>(move.layer);
+    if (move.spelling == Spelling::WideLowercase) {
+      text += lower[index];
     } else {
-      const auto& conjugate = std::get<Conjugate>(node);
-      text += '[';
-      SpellSequence(text, conjugate.setup);
-      text += Below(2) == 0 ? ": " : ":";
-      SpellSequence(text, conjugate.body);
-      text += ']';
-      SpellAmount(text, conjugate.amount);
+      const bool slice = move.layer == Layer::M || move.layer == Layer::E || move.layer == Layer::S;
+      text += slice && Below(4) == 0 ? lower[index] : names[index];
+      if (move.spelling == Spelling::WideW) text += 'w';
     }
+    SpellAmount(text, move.amount);
+  }
+
+  void Spell(std::string& text, const Group& group) {
+    text += '(';
+    SpellSequence(text, group.body);
+    text += ')';
+    SpellAmount(text, group.amount);
+  }
+
+  void Spell(std::string& text, const Commutator& commutator) {
+    text += '[';
+    SpellSequence(text, commutator.first);
+    text += Below(2) == 0 ? ", " : ",";
+    SpellSequence(text, commutator.second);
+    text += ']';
+    SpellAmount(text, commutator.amount);
+  }
+
+  void Spell(std::string& text, const Conjugate& conjugate) {
+    text += '[';
+    SpellSequence(text, conjugate.setup);
+    text += Below(2) == 0 ? ": " : ":";
+    SpellSequence(text, conjugate.body);
+    text += ']';
+    SpellAmount(text, conjugate.amount);
   }
 
   std::mt19937 random_;

@@ -162,22 +162,20 @@ CubeModel CubeModel::Apply(const notation::Sequence& sequence) {
   using namespace notation;
   CubeModel result;
   for (const Node& node : sequence) {
-    const CubeModel part = std::visit(
-        [](const auto& p) -> CubeModel {
-          using Part = std::decay_t<decltype(p)>;
-          if constexpr (std::is_same_v<Part, Move>) {
-            return Quarter(p.layer, p.spelling != Spelling::Single).Power(p.amount);
-          } else if constexpr (std::is_same_v<Part, Group>) {
-            return Apply(p.body).Power(p.amount);
-          } else if constexpr (std::is_same_v<Part, Commutator>) {
-            const CubeModel a = Apply(p.first), b = Apply(p.second);
-            return a.Then(b).Then(a.Inverse()).Then(b.Inverse()).Power(p.amount);
-          } else {
-            const CubeModel a = Apply(p.setup), b = Apply(p.body);
-            return a.Then(b).Then(a.Inverse()).Power(p.amount);
-          }
-        },
-        static_cast<const Node::variant&>(node));
+    const CubeModel part = VisitNode(node, [](const auto& p) -> CubeModel {
+      using Part = std::decay_t<decltype(p)>;
+      if constexpr (std::is_same_v<Part, Move>) {
+        return Quarter(p.layer, p.spelling != Spelling::Single).Power(p.amount);
+      } else if constexpr (std::is_same_v<Part, Group>) {
+        return Apply(p.body).Power(p.amount);
+      } else if constexpr (std::is_same_v<Part, Commutator>) {
+        const CubeModel a = Apply(p.first), b = Apply(p.second);
+        return a.Then(b).Then(a.Inverse()).Then(b.Inverse()).Power(p.amount);
+      } else {
+        const CubeModel a = Apply(p.setup), b = Apply(p.body);
+        return a.Then(b).Then(a.Inverse()).Power(p.amount);
+      }
+    });
     result = result.Then(part);
   }
   return result;
