@@ -60,8 +60,9 @@ struct Conjugate {
 template <typename Part>
 class Boxed {
  public:
-  Boxed(Part part)
-      : part_(std::make_unique<Part>(std::move(part))) {}  // NOLINT: implicit on purpose
+  // Implicit, so that a Group, Commutator or Conjugate converts to a Node.
+  Boxed(Part part)  // NOLINT(google-explicit-constructor,hicpp-explicit-conversions)
+      : part_(std::make_unique<Part>(std::move(part))) {}
   Boxed(const Boxed& other) : part_(std::make_unique<Part>(*other)) {}
   Boxed(Boxed&&) noexcept = default;
   Boxed& operator=(const Boxed& other) {
