@@ -18,7 +18,7 @@ std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::str
   notation::Sequence& tree = parsed.sequence;
   onLine(RenderNotation(tree, Direction::Inverse, text.size()), text);
   for (std::size_t line = 0; line < kTurns.size(); ++line) {
-    ReorientNotationInPlace(tree, Turn::By90);
+    ReorientNotation(tree, Turn::By90);
     const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
     onLine(inverse, RenderNotation(tree, Direction::Forward, text.size()));
   }

@@ -90,9 +90,10 @@ class Parser {
       return Single(Conjugate{std::move(first), std::move(body)});
     }
     if (opened) {
-      Fail(AtEnd() ? "expected ',' or ':' in the bracket opened at column " + Column(*opened)
-                   : "expected ',' or ':' in the bracket opened at column " + Column(*opened) +
-                         ", found " + DescribeCharacter(text_.substr(pos_)));
+      std::string reason = "expected ',' or ':' in the bracket opened at column ";
+      reason += Column(*opened);
+      if (!AtEnd()) reason += ", found " + DescribeCharacter(text_.substr(pos_));
+      Fail(std::move(reason));
     }
     return first;
   }

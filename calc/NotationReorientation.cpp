@@ -72,14 +72,8 @@ void Reorient(Sequence& sequence, const TurnTable& table) {
 
 }  // namespace
 
-void ReorientNotationInPlace(Sequence& sequence, Turn turn) {
+void ReorientNotation(Sequence& sequence, Turn turn) {
   Reorient(sequence, kTurnTables[static_cast<std::size_t>(turn) - 1]);
-}
-
-Sequence ReorientNotation(const Sequence& sequence, Turn turn) {
-  Sequence turned = sequence;
-  ReorientNotationInPlace(turned, turn);
-  return turned;
 }
 
 }  // namespace seqshift::notation
