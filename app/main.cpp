@@ -12,6 +12,7 @@
 #include "app/Utf8Locale.h"
 #include "regexp/Pcre2RegExp.h"
 #include "ui/Application.h"
+#include "ui/LargeBlockReuse.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
       break;
   }
 
+  seqshift::KeepLargeBlocksForReuse();
   const QtMessageHandler defaultHandler = qInstallMessageHandler(HoldStartupMessage);
   QApplication application(argc, argv);
   qInstallMessageHandler(defaultHandler);

@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "bench/SequenceInputs.h"
 #include "calc/Listing.h"
 #include "regexp/Pcre2RegExp.h"
+#include "ui/LargeBlockReuse.h"
 #include "ui/QtText.h"
 #include "ui/Unit1.h"
 
@@ -14,10 +15,17 @@ namespace seqshift::bench {
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* benchmark) {
-  for (const std::int64_t moves : {1'000, 100'000}) benchmark->Arg(moves);
+  for (const std::int64_t moves : {1'000, 100'000, 1'000'000}) benchmark->Arg(moves);
 }
 
-// The window's refresh: read Edit1, rebuild the four lines in Memo1.
+// Paints what changed and hands it to the display, as the event loop would
+// before the next input.
+void PaintNow(TForm1& form) {
+  form.repaint();
+  QApplication::processEvents();
+}
+
+// The window's refresh alone: read Edit1, rebuild the four lines in Memo1.
 void BM_Edit1Change(benchmark::State& state) {
   TForm1 form(Pcre2EngineFactory());
   form.show();
@@ -26,6 +34,45 @@ void BM_Edit1Change(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Edit1Change)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// A paste that replaces the whole input, listed and painted.
+void BM_PasteAndPaint(benchmark::State& state) {
+  TForm1 form(Pcre2EngineFactory());
+  form.show();
+  const auto moves = static_cast<std::size_t>(state.range(0));
+  // Two texts in turn, so that every paste changes the input.
+  const QString text = ToQString(RandomSequence(moves));
+  const QString texts[] = {text, QStringLiteral("U ") + text};
+  std::size_t next = 0;
+  PaintNow(form);
+  for (auto _ : state) {
+    form.Edit1->setText(texts[next++ % 2]);
+    PaintNow(form);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PasteAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// One keystroke at the end of a long input, listed and painted: "R" and
+// Backspace in turn.
+void BM_KeystrokeAndPaint(benchmark::State& state) {
+  TForm1 form(Pcre2EngineFactory());
+  form.show();
+  form.Edit1->setText(ToQString(RandomSequence(static_cast<std::size_t>(state.range(0)))));
+  form.Edit1->setFocus();
+  form.Edit1->end(false);
+  PaintNow(form);
+  bool typeR = true;
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, typeR ? Qt::Key_R : Qt::Key_Backspace, Qt::NoModifier,
+                  typeR ? QStringLiteral("R") : QString());
+    QApplication::sendEvent(form.Edit1, &key);
+    PaintNow(form);
+    typeR = !typeR;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_KeystrokeAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 // The same text through the calculator alone, measured in the same run.
 void BM_BuildListing(benchmark::State& state) {
@@ -40,8 +87,14 @@ BENCHMARK(BM_BuildListing)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace seqshift::bench
 
+// Runs on the display the environment names (scripts/bench.sh starts a
+// virtual one, so that painting is real), or offscreen without one.
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  // As the window program does.
+  seqshift::KeepLargeBlocksForReuse();
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

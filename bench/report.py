@@ -60,12 +60,17 @@ print(f"  linearity (1,000,000 / 1,000): "
 
 window = fastest(os.path.join(results, "window.json"))
 print()
-print("window refresh (Edit1Change, offscreen) against BuildListing in the same run")
-for moves in (1000, 100000):
-    refresh = window[("BM_Edit1Change", moves, "ascii")]
-    listing = window[("BM_BuildListing", moves, "ascii")]
-    print(f"  {moves:>7} moves: refresh {refresh * moves / 1e6:8.2f} ms, "
-          f"BuildListing {listing * moves / 1e6:8.2f} ms, ratio {refresh / listing:.2f}x")
+print("window on a virtual X display: refresh alone (Edit1Change), and a paste or a keystroke")
+print("listed and painted; BuildListing is the calculator alone in the same run")
+for moves in (1000, 100000, 1000000):
+    def ms(name):
+        return window[(name, moves, "ascii")] * moves / 1e6
+    print(f"  {moves:>9} moves: refresh {ms('BM_Edit1Change'):8.2f} ms, "
+          f"paste {ms('BM_PasteAndPaint'):8.2f} ms, keystroke {ms('BM_KeystrokeAndPaint'):8.2f} ms, "
+          f"BuildListing {ms('BM_BuildListing'):8.2f} ms")
+for name in ("BM_PasteAndPaint", "BM_KeystrokeAndPaint"):
+    ratio = (window[(name, 1000000, "ascii")] * 1000000) / (window[(name, 100000, "ascii")] * 100000)
+    print(f"  {name[3:]}: 1,000,000 moves cost {ratio:.1f}x 100,000 moves")
 
 
 def time_v(name):

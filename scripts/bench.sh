@@ -17,8 +17,9 @@ echo "bench: calculator benchmarks" >&2
 # fastest repetition of each.
 "$build/bench/calc_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_min_time=0.2 --benchmark_out="$out/calc.json" --benchmark_out_format=json >/dev/null
-echo "bench: window refresh" >&2
-"$build/bench/window_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+echo "bench: window refresh and painting, on a virtual X display" >&2
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+  "$build/bench/window_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_out="$out/window.json" --benchmark_out_format=json >/dev/null 2>&1
 
 echo "bench: command line on large inputs" >&2

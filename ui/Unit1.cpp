@@ -3,10 +3,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextCursor>
 
 #include <algorithm>
 #include <limits>
@@ -94,14 +91,13 @@ void TForm1::BuildLayout() {
   // Below this the window scrolls: the right and bottom edges of Label2.
   client_->setMinimumSize(Label2->geometry().right() + 1, Label2->geometry().bottom() + 1);
 
-  Edit1 = new QLineEdit(ToQString(kInitialSequence), client_);
+  Edit1 = new LongLineEdit(ToQString(kInitialSequence), client_);
   Edit1->setGeometry(kEdit1);
   Edit1->setMaxLength(std::numeric_limits<int>::max());
 
-  Memo1 = new QPlainTextEdit(client_);
+  // Its lines are never wrapped.
+  Memo1 = new LongTextEdit(client_);
   Memo1->setGeometry(kMemo1);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setWordWrapMode(QTextOption::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setTabOrder(Edit1, Memo1);
@@ -176,29 +172,20 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
-  QTextCursor cursor(Memo1->document());
-  const auto appendLine = [&cursor](std::string_view inverse, std::string_view sequence) {
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQString(FormatListingLine(inverse, sequence)) + u'\n');
+  const auto appendLine = [this](std::string_view inverse, std::string_view sequence) {
+    Memo1->appendText(ToQString(FormatListingLine(inverse, sequence)) + u'\n');
   };
-  cursor.beginEditBlock();
-  try {
-    if (FullNotationAction->isChecked()) {
-      const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
-      // A half-typed "[R," is normal while typing: a tip, not an error box.
-      Edit1->setToolTip(problem ? QStringLiteral("Column %1: %2; listed as plain text")
-                                      .arg(problem->column)
-                                      .arg(ToQString(problem->reason))
-                                : QString());
-    } else {
-      Edit1->setToolTip(QString());
-      EmitListing(*RegExpObj, text, appendLine);
-    }
-  } catch (...) {
-    cursor.endEditBlock();
-    throw;
+  if (FullNotationAction->isChecked()) {
+    const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
+    // A half-typed "[R," is normal while typing: a tip, not an error box.
+    Edit1->setToolTip(problem ? QStringLiteral("Column %1: %2; listed as plain text")
+                                    .arg(problem->column)
+                                    .arg(ToQString(problem->reason))
+                              : QString());
+  } else {
+    Edit1->setToolTip(QString());
+    EmitListing(*RegExpObj, text, appendLine);
   }
-  cursor.endEditBlock();
 }
 
 std::string TForm1::InvertSequence(std::string_view sequence) {

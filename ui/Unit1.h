@@ -8,12 +8,12 @@
 
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
+#include "ui/LongLineEdit.h"
+#include "ui/LongTextEdit.h"
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 
 namespace seqshift {
 
@@ -30,8 +30,8 @@ class TForm1 : public QScrollArea {
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
-  QLineEdit* Edit1 = nullptr;
-  QPlainTextEdit* Memo1 = nullptr;
+  LongLineEdit* Edit1 = nullptr;
+  LongTextEdit* Memo1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   std::unique_ptr<TRegExp> RegExpObj;

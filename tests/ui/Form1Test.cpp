@@ -74,7 +74,6 @@ class Form1Test : public QObject {
     QCOMPARE(form->Label2->text(), QStringLiteral("Converted Sequence (asis/90/180/270)"));
     QCOMPARE(form->Edit1->geometry(), QRect(8, 24, 265, 23));
     QCOMPARE(form->Memo1->geometry(), QRect(8, 72, 265, 109));
-    QCOMPARE(form->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(!form->Memo1->isReadOnly());

@@ -31,11 +31,12 @@ sleep 0.5
 # sanitized one) may need a few tries.
 listing=""
 expect_listing() {
-  local expected=$1
-  for _ in $(seq 1 20); do
+  local expected=$1 seconds=${2:-20}
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
     xdotool key --window "$window" Tab ctrl+a ctrl+c shift+Tab
     sleep 0.3
-    listing=$(xclip -o -selection clipboard 2>/dev/null || true)
+    listing=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
     [[ $listing == "$expected" ]] && return 0
     sleep 0.5
   done
@@ -57,10 +58,38 @@ expected_typed="<i>(M' U' M)</i><br>M' U M
 <i>(S' U' S)</i><br>S' U S"
 expect_listing "$expected_typed" || fail "listing after typing was: $listing"
 
+# A paste of a million moves (3 MB on one line), then a keystroke: the window
+# must list the keystroke's text soon after. A window whose cost grows faster
+# than the text (it took minutes for this paste before) fails here.
+big=$(mktemp)
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$big"' EXIT
+head -n 166667 <(yes "R U' F2 B D' L2") | tr '\n' ' ' >"$big"
+size=$(stat -c %s "$big")
+xclip -selection clipboard -i <"$big" >/dev/null 2>&1
+xdotool key --window "$window" ctrl+a ctrl+v
+# The pasted text comes back whole from Edit1 (select all, copy).
+pasted=0
+deadline=$((SECONDS + 90))
+while ((SECONDS < deadline)); do
+  xdotool key --window "$window" ctrl+a ctrl+c
+  sleep 0.5
+  pasted=$(timeout 10 xclip -o -selection clipboard 2>/dev/null | wc -c || true)
+  [[ $pasted == "$size" ]] && break
+done
+[[ $pasted == "$size" ]] || fail "Edit1 gave back $pasted bytes of the $size pasted"
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" "U"
+expected_after_paste="<i>(U')</i><br>U
+<i>(U')</i><br>U
+<i>(U')</i><br>U
+<i>(U')</i><br>U"
+expect_listing "$expected_after_paste" 90 || fail "listing after a huge paste was: ${listing:0:200}"
+
 "$close_window" "$window"
 status=0
 timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end after its window was closed"
 wait "$pid" || status=$?
 trap - EXIT
+rm -f "$big"
 [[ $status == 0 ]] || fail "exit status $status"
 echo "real-window test: typed, read back, closed with exit status 0"

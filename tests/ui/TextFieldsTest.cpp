@@ -1,0 +1,203 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+#include "ui/LineGeometry.h"
+#include "ui/LongLineEdit.h"
+#include "ui/LongTextEdit.h"
+
+using seqshift::LineGeometry;
+using seqshift::LongLineEdit;
+using seqshift::LongTextEdit;
+
+namespace {
+
+QFont MonospaceFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setStyleHint(QFont::TypeWriter);
+  font.setPixelSize(12);
+  return font;
+}
+
+// The caret positions of `text` a field may stop at: grapheme boundaries.
+QList<qsizetype> Boundaries(const QString& text) {
+  QList<qsizetype> boundaries;
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary()) boundaries.push_back(at);
+  return boundaries;
+}
+
+}  // namespace
+
+class TextFieldsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void geometryMatchesTheFontOnEveryKindOfLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("moves") << QStringLiteral("R U R' U' R2 M' x");
+    QTest::newRow("wide characters") << QStringLiteral("R U 日本語 F");
+    QTest::newRow("surrogates and combining marks")
+        << QStringLiteral("R \U0001F600 e\u0301 U") + QString(200, u'x');
+    QTest::newRow("tab and control") << QStringLiteral("R\tU\u0001F");
+    QTest::newRow("empty") << QString();
+  }
+  void geometryMatchesTheFontOnEveryKindOfLine() {
+    QFETCH(QString, line);
+    const QFontMetricsF metrics(MonospaceFont());
+    const LineGeometry geometry(metrics, LineGeometry::UniformAsciiAdvance(metrics), line);
+    const QList<qsizetype> boundaries = Boundaries(line);
+    // Cut into pieces, the line is as wide as the font makes it whole, give
+    // or take the shaping lost at a cut.
+    QVERIFY(std::abs(geometry.Width() - metrics.horizontalAdvance(line)) < 1.0);
+    qreal previousX = -1;
+    for (const qsizetype position : boundaries) {
+      const qreal x = geometry.XOf(position);
+      QVERIFY2(x > previousX, qPrintable(QString::number(position)));
+      QCOMPARE(geometry.PositionAt(x), position);
+      previousX = x;
+      // Caret moves step over whole graphemes.
+      if (position > 0) QVERIFY(boundaries.contains(geometry.PreviousPosition(position)));
+      if (position < line.size()) QVERIFY(boundaries.contains(geometry.NextPosition(position)));
+    }
+    // Pieces in view cover every boundary in view and nothing far beyond.
+    const qreal left = geometry.Width() / 3, right = geometry.Width() * 2 / 3;
+    const auto pieces = geometry.PiecesBetween(left, right);
+    for (const qsizetype position : boundaries) {
+      const qreal x = geometry.XOf(position);
+      if (x < left || x >= right) continue;
+      QVERIFY(std::any_of(pieces.begin(), pieces.end(), [&](const LineGeometry::Piece& piece) {
+        return piece.start <= position && position <= piece.start + piece.length;
+      }));
+    }
+    for (const auto& piece : pieces) QVERIFY(boundaries.contains(piece.start));
+  }
+
+  void aMillionCharacterLineIsDrawnAndHitOnlyWhereInView() {
+    const QFontMetricsF metrics(MonospaceFont());
+    const QString line = QString(1'000'000, u'R') + QStringLiteral("日");
+    const LineGeometry geometry(metrics, LineGeometry::UniformAsciiAdvance(metrics), line);
+    const auto pieces = geometry.PiecesBetween(geometry.Width() - 300, geometry.Width());
+    qsizetype drawn = 0;
+    for (const auto& piece : pieces) drawn += piece.length;
+    QVERIFY(drawn < 500);
+    QCOMPARE(geometry.PositionAt(geometry.Width()), line.size());
+  }
+
+  void memoEditsLikeAPlainTextEdit() {
+    LongTextEdit memo;
+    memo.setFont(MonospaceFont());
+    memo.resize(300, 120);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    memo.setFocus();
+    memo.setPlainText(QStringLiteral("R U\r\nF2 B'\n"));
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U\nF2 B'\n"));
+
+    QTest::keyClick(&memo, Qt::Key_End);  // end of the first line
+    QTest::keyClicks(&memo, QStringLiteral(" D"));
+    QTest::keyClick(&memo, Qt::Key_Down);  // the same column one line down, clamped
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\nF2 B\n"));
+    QTest::keyClick(&memo, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(memo.selectedText(), QStringLiteral("F2 B"));
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("F2 B"));
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClick(&memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\n\nF2 B\n"));
+
+    // Undo takes back one edit at a time, typed runs whole; redo replays.
+    memo.undo();
+    memo.undo();
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\nF2 B\n"));
+    memo.undo();
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U\nF2 B'\n"));
+    memo.redo();
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\nF2 B'\n"));
+
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(memo.selectedText(), memo.toPlainText());
+    QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(memo.toPlainText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R U D\nF2 B'\n"));
+  }
+
+  void memoMouseSelectsWhereTheTextIsShown() {
+    LongTextEdit memo;
+    memo.setFont(MonospaceFont());
+    memo.resize(300, 120);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    // A line far wider than the field, scrolled to its end.
+    const QString line = QString(100'000, u'R') + QStringLiteral(" Uw2 F");
+    memo.setPlainText(line + u'\n' + line + u'\n');
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_End);
+    QVERIFY(memo.horizontalScrollBar()->value() > 0);
+    const qreal cell = QFontMetricsF(memo.font()).horizontalAdvance(u'R');
+    const QRect caret = memo.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(memo.viewport()->rect().contains(caret.translated(-memo.viewport()->pos()).center()));
+
+    // A double click on "Uw2" selects the word; a shift-click extends.
+    const QPoint onWord =
+        caret.translated(-memo.viewport()->pos()).center() - QPoint(static_cast<int>(cell * 4), 0);
+    QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, onWord);
+    QCOMPARE(memo.selectedText(), QStringLiteral("Uw2"));
+    QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onWord);
+    QTest::mouseClick(
+        memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+        onWord + QPoint(0, static_cast<int>(QFontMetricsF(memo.font()).lineSpacing())));
+    QCOMPARE(memo.selectedText().size(), line.size() + 1);
+
+    // Drawing it in view costs what the view holds, not the line.
+    const QImage image = memo.grab().toImage();
+    QVERIFY(!image.isNull());
+  }
+
+  void appendingKeepsTheCaretAndClearingForgetsTheHistory() {
+    LongTextEdit memo;
+    memo.setPlainText(QStringLiteral("ab"));
+    memo.setSelection(1, 1);
+    memo.appendText(QStringLiteral("\ncd\n"));
+    QCOMPARE(memo.cursorPosition(), 1);
+    QCOMPARE(memo.toPlainText(), QStringLiteral("ab\ncd\n"));
+    QTest::keyClicks(&memo, QStringLiteral("x"));
+    memo.clear();
+    memo.undo();
+    QCOMPARE(memo.toPlainText(), QString());
+  }
+
+  void lineEditClicksLandOnTheCharacterShown() {
+    LongLineEdit edit(QString(200'000, u'U') + QStringLiteral(" R F"));
+    edit.setFont(MonospaceFont());
+    edit.resize(260, 23);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    edit.end(false);
+    edit.grab();  // paints, and so scrolls the end into view
+    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(edit.rect().contains(caret.center()));
+    const qreal cell = QFontMetricsF(edit.font()).horizontalAdvance(u'R');
+    // "R" starts three cells left of the end.
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, caret.center() - QPoint(qRound(3 * cell), 0));
+    QCOMPARE(edit.cursorPosition(), edit.text().size() - 3);
+    QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, caret.center());
+    QCOMPARE(edit.selectedText(), QStringLiteral("R F"));
+    QTest::mouseDClick(&edit, Qt::LeftButton, {}, caret.center() - QPoint(qRound(cell / 2), 0));
+    QCOMPARE(edit.selectedText(), QStringLiteral("F"));
+    // Editing stays QLineEdit's.
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QVERIFY(edit.text().endsWith(QStringLiteral("U R ")));
+  }
+};
+
+QTEST_MAIN(TextFieldsTest)
+#include "TextFieldsTest.moc"

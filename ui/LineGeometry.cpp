@@ -1,0 +1,137 @@
+#include "ui/LineGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace seqshift {
+
+namespace {
+
+// Long enough that drawing a screenful takes few calls, short enough that
+// measuring inside one stays cheap.
+constexpr qsizetype kChunkLength = 64;
+
+bool IsPrintableAscii(QStringView line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
+
+}  // namespace
+
+qreal LineGeometry::UniformAsciiAdvance(const QFontMetricsF& metrics) {
+  const qreal advance = metrics.horizontalAdvance(QLatin1Char(' '));
+  for (char16_t c = 0x21; c < 0x7f; ++c) {
+    if (metrics.horizontalAdvance(QChar(c)) != advance) return 0;
+  }
+  return advance;
+}
+
+LineGeometry::LineGeometry(const QFontMetricsF& metrics, qreal asciiAdvance, QStringView line)
+    : metrics_(metrics), line_(line) {
+  if (asciiAdvance > 0 && IsPrintableAscii(line)) {
+    cell_ = asciiAdvance;
+    width_ = cell_ * static_cast<qreal>(line.size());
+    return;
+  }
+  graphemes_ = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Grapheme, line);
+  qsizetype start = 0;
+  while (start < line.size()) {
+    qsizetype end = std::min(start + kChunkLength, line.size());
+    graphemes_->setPosition(end);
+    if (!graphemes_->isAtBoundary()) end = graphemes_->toNextBoundary();
+    if (end < 0) end = line.size();
+    chunks_.push_back({start, width_});
+    width_ += metrics_.horizontalAdvance(line.sliced(start, end - start).toString());
+    start = end;
+  }
+}
+
+std::size_t LineGeometry::ChunkOf(qsizetype position) const {
+  const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), position,
+                                      [](qsizetype p, const Chunk& c) { return p < c.start; });
+  return after == chunks_.begin() ? 0 : static_cast<std::size_t>(after - chunks_.begin() - 1);
+}
+
+std::size_t LineGeometry::ChunkAtX(qreal x) const {
+  const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), x,
+                                      [](qreal value, const Chunk& c) { return value < c.x; });
+  return after == chunks_.begin() ? 0 : static_cast<std::size_t>(after - chunks_.begin() - 1);
+}
+
+qsizetype LineGeometry::ChunkEnd(std::size_t chunk) const {
+  return chunk + 1 < chunks_.size() ? chunks_[chunk + 1].start : line_.size();
+}
+
+std::vector<qsizetype> LineGeometry::BoundariesIn(std::size_t chunk) const {
+  const qsizetype end = ChunkEnd(chunk);
+  std::vector<qsizetype> boundaries{chunks_[chunk].start};
+  graphemes_->setPosition(chunks_[chunk].start);
+  for (qsizetype next = graphemes_->toNextBoundary(); next > 0 && next < end;
+       next = graphemes_->toNextBoundary()) {
+    boundaries.push_back(next);
+  }
+  boundaries.push_back(end);
+  return boundaries;
+}
+
+qreal LineGeometry::XOf(qsizetype position) const {
+  position = std::clamp<qsizetype>(position, 0, line_.size());
+  if (IsGrid()) return cell_ * static_cast<qreal>(position);
+  if (chunks_.empty()) return 0;
+  const Chunk& chunk = chunks_[ChunkOf(position)];
+  return chunk.x +
+         metrics_.horizontalAdvance(line_.sliced(chunk.start, position - chunk.start).toString());
+}
+
+qsizetype LineGeometry::PositionAt(qreal x) const {
+  if (IsGrid()) {
+    const auto cell = static_cast<qsizetype>(std::floor(x / cell_ + 0.5));
+    return std::clamp<qsizetype>(cell, 0, line_.size());
+  }
+  if (chunks_.empty() || x <= 0) return 0;
+  const std::size_t chunk = ChunkAtX(x);
+  qsizetype nearest = chunks_[chunk].start;
+  qreal nearestDistance = std::abs(x - chunks_[chunk].x);
+  for (const qsizetype boundary : BoundariesIn(chunk)) {
+    const qreal distance = std::abs(x - XOf(boundary));
+    if (distance < nearestDistance) {
+      nearest = boundary;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+std::vector<LineGeometry::Piece> LineGeometry::PiecesBetween(qreal left, qreal right) const {
+  if (right <= 0 || left >= width_ || line_.isEmpty()) return {};
+  if (IsGrid()) {
+    const auto first = std::clamp<qsizetype>(static_cast<qsizetype>(left / cell_), 0, line_.size());
+    const auto last = std::clamp<qsizetype>(static_cast<qsizetype>(std::ceil(right / cell_)), first,
+                                            line_.size());
+    return {{first, last - first, cell_ * static_cast<qreal>(first)}};
+  }
+  std::vector<Piece> pieces;
+  for (std::size_t chunk = ChunkAtX(left); chunk < chunks_.size() && chunks_[chunk].x < right;
+       ++chunk) {
+    pieces.push_back(
+        {chunks_[chunk].start, ChunkEnd(chunk) - chunks_[chunk].start, chunks_[chunk].x});
+  }
+  return pieces;
+}
+
+qsizetype LineGeometry::PreviousPosition(qsizetype position) const {
+  if (position <= 0) return 0;
+  if (IsGrid()) return position - 1;
+  graphemes_->setPosition(std::min(position, line_.size()));
+  return std::max<qsizetype>(graphemes_->toPreviousBoundary(), 0);
+}
+
+qsizetype LineGeometry::NextPosition(qsizetype position) const {
+  if (position >= line_.size()) return line_.size();
+  if (IsGrid()) return position + 1;
+  graphemes_->setPosition(std::max<qsizetype>(position, 0));
+  const qsizetype next = graphemes_->toNextBoundary();
+  return next < 0 ? line_.size() : next;
+}
+
+}  // namespace seqshift
