@@ -22,12 +22,34 @@ std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
   return FormatListingLine(InvertSequence(regExp, sequence), sequence);
 }
 
-void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine) {
-  onLine(InvertSequence(regExp, text), text);
-  for (const Turn turn : kTurns) {
-    const std::string turned = ReorientSequence(text, turn);
+namespace {
+
+// A quarter turn more: renaming is a permutation with primes, and primes
+// cancel in pairs, so three quarter turns in a row give the same text as
+// ReorientSequence's 90, 180 and 270 from the original.
+void TurnOnce(std::string& text) {
+  text = ReorientSequence(text, Turn::By90);
+}
+
+void EmitTurnedLines(TRegExp& regExp, std::string& turned, const ListingLineHandler& onLine) {
+  for (std::size_t quarter = 1; quarter <= kTurns.size(); ++quarter) {
+    if (quarter > 1) TurnOnce(turned);
     onLine(InvertSequence(regExp, turned), turned);
   }
+}
+
+}  // namespace
+
+void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine) {
+  onLine(InvertSequence(regExp, text), text);
+  std::string turned = ReorientSequence(text, Turn::By90);
+  EmitTurnedLines(regExp, turned, onLine);
+}
+
+void EmitListingInPlace(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
+  onLine(InvertSequence(regExp, text), text);
+  TurnOnce(text);
+  EmitTurnedLines(regExp, text, onLine);
 }
 
 std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) {

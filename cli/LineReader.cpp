@@ -7,22 +7,14 @@
 
 namespace seqshift {
 
-namespace {
-
-std::string_view WithoutCarriageReturn(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
-}  // namespace
-
-void LineReader::ForEachLine(const std::function<void(std::string_view line)>& onLine,
+void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLine,
                              const std::function<void()>& beforeWaiting) {
   constexpr std::size_t kChunk = 64 * 1024;
   std::string buffer;  // the unfinished line, then the bytes just read
+  std::string line;    // the line handed over; its room is reused
   std::size_t lineNumber = 1;
-  const auto handOver = [&](std::string_view line) {
-    line = WithoutCarriageReturn(line);
+  const auto handOver = [&] {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > maxLineBytes_) RefuseLine(lineNumber);
     onLine(line);
     ++lineNumber;
@@ -40,18 +32,32 @@ void LineReader::ForEachLine(const std::function<void(std::string_view line)>& o
     buffer.resize(unfinished + static_cast<std::size_t>(got));
     if (got == 0) break;
 
-    const std::string_view data(buffer);
     std::size_t lineStart = 0;
-    for (std::size_t end = data.find('\n', unfinished); end != std::string_view::npos;
-         end = data.find('\n', lineStart)) {
-      handOver(data.substr(lineStart, end - lineStart));
+    for (std::size_t end = buffer.find('\n', unfinished); end != std::string::npos;
+         end = buffer.find('\n', lineStart)) {
+      if (lineStart == 0 && end > kChunk) {
+        // A line gathered over several reads: the buffer becomes the line,
+        // and what follows it the buffer.
+        std::string rest = buffer.substr(end + 1);
+        line = std::move(buffer);
+        line.resize(end);
+        buffer = std::move(rest);
+        handOver();
+        line = std::string();
+        continue;
+      }
+      line.assign(buffer, lineStart, end - lineStart);
+      handOver();
       lineStart = end + 1;
     }
     buffer.erase(0, lineStart);
     // One byte more than the limit may still be the "\r" of a "\r\n".
     if (buffer.size() > maxLineBytes_ + 1) RefuseLine(lineNumber);
   }
-  if (!buffer.empty()) handOver(buffer);
+  if (!buffer.empty()) {
+    line = std::move(buffer);
+    handOver();
+  }
 }
 
 void LineReader::RefuseLine(std::size_t number) const {

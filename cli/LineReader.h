@@ -23,12 +23,14 @@ class LineReader {
  public:
   LineReader(int fd, std::size_t maxLineBytes) : fd_(fd), maxLineBytes_(maxLineBytes) {}
 
-  // Calls `onLine` for each line. `beforeWaiting` runs whenever every byte
-  // read so far has been handed over and the next read may block, so output
-  // can be flushed without a write per line. Read errors throw
-  // std::system_error; a line over the limit raises LineTooLong after the
-  // lines before it were handed over.
-  void ForEachLine(const std::function<void(std::string_view line)>& onLine,
+  // Calls `onLine` for each line, which may change or take the string it is
+  // given: a line longer than a read is the reader's own buffer, handed over
+  // rather than copied. `beforeWaiting` runs whenever every byte read so far
+  // has been handed over and the next read may block, so output can be
+  // flushed without a write per line. Read errors throw std::system_error; a
+  // line over the limit raises LineTooLong after the lines before it were
+  // handed over.
+  void ForEachLine(const std::function<void(std::string& line)>& onLine,
                    const std::function<void()>& beforeWaiting);
 
  private:

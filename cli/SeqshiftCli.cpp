@@ -39,7 +39,8 @@ class Lister {
       : notation_(notation), out_(out), errors_(errors), regExp_(MakeRegExp(engineFactory)) {}
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
-  void List(std::string_view text, const char* kind, std::size_t number) {
+  // The plain listing re-orients `text` itself, so a long line is held once.
+  void List(std::string& text, const char* kind, std::size_t number) {
     // Written in parts: a long line is never copied whole.
     const auto write = [this](std::string_view inverse, std::string_view sequence) {
       out_.Write("<i>(");
@@ -49,7 +50,7 @@ class Lister {
       out_.Write("\n");
     };
     if (notation_ == CommandLine::Notation::Plain) {
-      EmitListing(*regExp_, text, write);
+      EmitListingInPlace(*regExp_, text, write);
       return;
     }
     if (const auto problem = EmitFullListing(*regExp_, text, write)) {
@@ -83,7 +84,8 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       Lister lister(commandLine.notation, out, errors, engineFactory);
       std::size_t number = 0;
       for (const std::string_view sequence : commandLine.sequences) {
-        lister.List(sequence, "argument", ++number);
+        std::string text(sequence);
+        lister.List(text, "argument", ++number);
       }
       return 0;
     }
@@ -91,7 +93,7 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       Lister lister(commandLine.notation, out, errors, engineFactory);
       std::size_t number = 0;
       LineReader(inputFd, commandLine.maxLineBytes)
-          .ForEachLine([&](std::string_view line) { lister.List(line, "line", ++number); },
+          .ForEachLine([&](std::string& line) { lister.List(line, "line", ++number); },
                        [&] { out.Flush(); });
       return 0;
     }

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "regexp/MatchSpans.h"
 
 namespace seqshift {
 
@@ -31,23 +32,18 @@ class TMatch {
 // offsets, numbered from the left.
 class TMatchCollection {
  public:
-  struct Span {
-    std::uint32_t start;
-    std::uint32_t length;
-  };
-
   TMatchCollection() = default;
-  TMatchCollection(std::u16string subject, std::vector<Span> spans)
+  TMatchCollection(std::u16string subject, MatchSpans spans)
       : subject_(std::move(subject)), spans_(std::move(spans)) {}
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(spans_.size()); }
+  std::int32_t Count() const { return static_cast<std::int32_t>(spans_.Size()); }
   // The match at `index`, 0 being the leftmost. An index outside 0..Count()-1
   // raises EOleSysError (DISP_E_BADINDEX).
   TMatch Item(std::int32_t index) const;
 
  private:
   std::u16string subject_;
-  std::vector<Span> spans_;
+  MatchSpans spans_;
 };
 
 }  // namespace seqshift

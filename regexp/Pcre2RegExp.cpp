@@ -136,10 +136,10 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
     throw EngineError(E_OUTOFMEMORY, "The text is too long to search", kSource);
   }
   CompileIfChanged();
-  std::vector<TMatchCollection::Span> spans;
-  // Room for one match in two units spares the copies of a growing vector on
+  MatchSpans spans;
+  // Room for one match in two units spares the copies of a growing store on
   // long texts; pages that no match reaches are never touched.
-  if (global_) spans.reserve(sourceString.size() / 2 + 1);
+  if (global_) spans.Reserve(sourceString.size() / 2 + 1);
   std::size_t start = 0;
   std::uint32_t options = 0;
   while (start <= sourceString.size()) {
@@ -155,7 +155,7 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
     // \K in a lookbehind can report a match that ends before it starts.
     const std::size_t first = ovector[0];
     const std::size_t last = ovector[1] < first ? first : ovector[1];
-    spans.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)});
+    spans.Add({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)});
     if (!global_) break;
     options = last == first ? PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED : 0;
     start = last;

@@ -47,6 +47,13 @@ TEST(Listing, EdgeCases) {
   TRegExp regExp(Pcre2EngineFactory());
   for (const Case& c : cases) {
     EXPECT_EQ(BuildListing(SwitchListingFlagsOn(regExp), c.text), c.lines) << c.text;
+    // Listing a text in place gives the same lines.
+    std::string owned = c.text;
+    std::vector<std::string> inPlace;
+    EmitListingInPlace(regExp, owned, [&](std::string_view inverse, std::string_view sequence) {
+      inPlace.push_back(FormatListingLine(inverse, sequence));
+    });
+    EXPECT_EQ(inPlace, std::vector<std::string>(c.lines.begin(), c.lines.end())) << c.text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <string>
 
 #include "calc/Reorientation.h"
@@ -39,6 +40,22 @@ TEST(Reorientation, TurnsFacesAndSlicesAboutTheVerticalAxis) {
     EXPECT_EQ(ReorientForAllTurns(c.text), c.turned) << c.text;
     for (std::size_t t = 0; t < kTurns.size(); ++t) {
       EXPECT_EQ(ReorientSequence(c.text, kTurns[t]), c.turned[t]) << c.text;
+    }
+  }
+}
+
+// The listing turns one text a quarter at a time; that must give the same
+// bytes as turning the original by 180 and 270, however primes pair up.
+TEST(Reorientation, QuarterTurnsInARowEqualTheWholeTurn) {
+  std::mt19937 random(11);
+  const std::string alphabet = "BFLRMSUDEmsx'''2 \x80";
+  for (int n = 0; n < 5000; ++n) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    std::string turned = text;
+    for (const Turn turn : kTurns) {
+      turned = ReorientSequence(turned, Turn::By90);
+      ASSERT_EQ(turned, ReorientSequence(text, turn)) << text;
     }
   }
 }
