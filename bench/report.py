@@ -93,6 +93,12 @@ seconds, peak = time_v("one-line")
 print(f"  one 1,000,000-move line: peak memory {peak / line_bytes:.1f}x the line's size")
 flat = time_v("million-lines")[1] / time_v("ten-thousand-lines")[1]
 print(f"  1,000,000 lines against 10,000 lines: peak memory {flat:.2f}x")
+if os.path.exists(os.path.join(results, "baseline-commit")):
+    commit = open(os.path.join(results, "baseline-commit")).read().strip()
+    base = min(time_v(f"baseline-{run}")[0] for run in (1, 2, 3))
+    now = min(time_v(f"current-{run}")[0] for run in (1, 2, 3))
+    print(f"  1,000,000 short lines, fastest of 3 in turn: {commit} {base:.2f} s, "
+          f"now {now:.2f} s, {base / now:.2f}x as fast")
 
 print()
 print("seqshift-cli --notation=full on one line in full notation")

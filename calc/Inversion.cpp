@@ -58,6 +58,35 @@ void AppendInvertedToken(std::string& out, std::u16string_view token) {
   if (!pendingApostrophe) out.push_back('\'');
 }
 
+// The same for a token of ASCII characters, nearly every token there is,
+// written through a pointer. Returns whether the item needs quotes.
+bool AppendInvertedAsciiToken(std::string& out, std::u16string_view token) {
+  const std::size_t start = out.size();
+  out.resize(start + token.size() + 1);
+  char* const begin = out.data() + start;
+  char* write = begin;
+  bool pendingApostrophe = false;
+  bool needsQuotes = false;
+  for (const char16_t unit : token) {
+    const auto c = static_cast<char>(unit);
+    if (c == '\'') {
+      pendingApostrophe = !pendingApostrophe;
+      continue;
+    }
+    if (pendingApostrophe) *write++ = '\'';
+    pendingApostrophe = false;
+    needsQuotes |= (unit >= 1 && unit <= ' ') || c == '"';
+    *write++ = c;
+  }
+  if (!pendingApostrophe) *write++ = '\'';
+  out.resize(start + static_cast<std::size_t>(write - begin));
+  return needsQuotes;
+}
+
+bool IsAscii(std::u16string_view token) {
+  return std::all_of(token.begin(), token.end(), [](char16_t unit) { return unit < 0x80; });
+}
+
 }  // namespace
 
 // Each inverted token is made in place at the end of the result: the join's
@@ -72,8 +101,13 @@ std::string InvertSequence(TRegExp& regExp, std::string_view sequence) {
   for (std::int32_t n = last; n >= 0; --n) {
     if (n != last) inverse.push_back(' ');
     const std::size_t itemStart = inverse.size();
-    AppendInvertedToken(inverse, matches.Item(n).View());
-    QuoteIfNeeded(inverse, itemStart);
+    const std::u16string_view token = matches.Item(n).View();
+    if (!IsAscii(token)) {
+      AppendInvertedToken(inverse, token);
+      QuoteIfNeeded(inverse, itemStart);
+    } else if (AppendInvertedAsciiToken(inverse, token)) {
+      QuoteIfNeeded(inverse, itemStart);
+    }
   }
   return inverse;
 }

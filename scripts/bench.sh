@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Builds in Release, runs the benchmarks and the command line on large inputs,
 # and prints one table. Takes a few minutes.
+#
+# Usage: scripts/bench.sh [BASELINE_COMMIT]
+# With a commit, its seqshift-cli is built too and both list the same million
+# short lines in turn, three times, so the table compares them in one run.
 set -euo pipefail
+baseline=${1:-}
 cd "$(dirname "$0")/.."
 source scripts/environment.sh
 bash scripts/setup.sh python3 time
@@ -35,5 +40,26 @@ for input in notation-100k notation-1m; do
   /usr/bin/time -v -o "$out/$input.time" "$build/cli/seqshift-cli" --notation=full \
     <"$out/$input.txt" >/dev/null
 done
+
+rm -f "$out"/baseline-*.time "$out"/current-*.time
+if [[ -n $baseline ]]; then
+  echo "bench: the command line at $baseline, against this one" >&2
+  base_dir=$build/baseline-$(git rev-parse --short "$baseline")
+  if [[ ! -x $base_dir/build/cli/seqshift-cli ]]; then
+    rm -rf "$base_dir"
+    mkdir -p "$base_dir/src"
+    git archive "$baseline" | tar -x -C "$base_dir/src"
+    cmake -S "$base_dir/src" -B "$base_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DSEQSHIFT_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$base_dir/build" --target seqshift-cli >/dev/null
+  fi
+  for run in 1 2 3; do
+    /usr/bin/time -v -o "$out/baseline-$run.time" "$base_dir/build/cli/seqshift-cli" \
+      <"$out/million-lines.txt" >/dev/null
+    /usr/bin/time -v -o "$out/current-$run.time" "$build/cli/seqshift-cli" \
+      <"$out/million-lines.txt" >/dev/null
+  done
+  echo "$baseline" >"$out/baseline-commit"
+fi
 
 python3 bench/report.py "$out"

@@ -24,13 +24,22 @@ TEST(MatchSpans, GiveBackEverySpanAsAdded) {
     start += static_cast<std::uint32_t>(random() % 400);
     added.push_back({start, static_cast<std::uint32_t>(random() % 300)});
   }
+  // A few thousand spans or more are kept compact.
   MatchSpans spans;
-  spans.Reserve(added.size());
+  spans.Reserve(added.size() * 10);
   for (const auto& span : added) spans.Add(span);
   ASSERT_EQ(spans.Size(), added.size());
-  for (std::size_t i = 0; i < added.size(); ++i) {
-    EXPECT_TRUE(spans.At(i) == added[i]) << "span " << i;
-  }
+  // Read forwards, backwards (as an inversion does) and in random order.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < added.size(); ++i) order.push_back(added.size() - 1 - i);
+  for (std::size_t i = 0; i < added.size(); ++i) order.push_back(i);
+  for (std::size_t i = 0; i < added.size(); ++i) order.push_back(random() % added.size());
+  for (const std::size_t i : order) EXPECT_TRUE(spans.At(i) == added[i]) << "span " << i;
+  // Fewer are kept plain, and read back the same.
+  MatchSpans few;
+  few.Reserve(added.size());
+  for (const auto& span : added) few.Add(span);
+  for (const std::size_t i : order) EXPECT_TRUE(few.At(i) == added[i]) << "span " << i;
 }
 
 }  // namespace
