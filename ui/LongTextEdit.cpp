@@ -76,9 +76,12 @@ const LineGeometry& LongTextEdit::Geometry(qsizetype line) const {
 
 qreal LongTextEdit::WidestLine() const {
   if (!widest_) {
+    // Measured without keeping a geometry for every line: a text of many
+    // lines would hold one for each.
+    const QFontMetricsF metrics(font());
     qreal widest = 0;
     for (qsizetype line = 0; line < LineCount(); ++line) {
-      widest = std::max(widest, Geometry(line).Width());
+      widest = std::max(widest, LineGeometry(metrics, asciiAdvance_, Line(line)).Width());
     }
     widest_ = widest;
   }
