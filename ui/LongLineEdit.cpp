@@ -96,7 +96,8 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   painter.setPen(colors.color(QPalette::Text));
   drawPieces();
   if (hasSelectedText()) {
-    const qreal x0 = geometry.XOf(selectionStart()), x1 = geometry.XOf(selectionEnd());
+    const qreal x0 = geometry.XOf(selectionStart());
+    const qreal x1 = geometry.XOf(selectionEnd());
     const QRectF band(line.x() + x0 - scroll_, line.y(), x1 - x0, line.height());
     painter.setClipRect(band.intersected(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0)));
     painter.fillRect(band, colors.brush(QPalette::Highlight));

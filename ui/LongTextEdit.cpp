@@ -104,7 +104,8 @@ void LongTextEdit::clear() {
 }
 
 void LongTextEdit::appendText(const QString& text) {
-  const qsizetype cursor = cursor_, anchor = anchor_;
+  const qsizetype cursor = cursor_;
+  const qsizetype anchor = anchor_;
   ReplaceText(text_.size(), text_.size(), WithNewlines(text));
   cursor_ = cursor;
   anchor_ = anchor;
@@ -151,7 +152,8 @@ void LongTextEdit::Replace(qsizetype start, qsizetype end, const QString& text, 
 }
 
 void LongTextEdit::InsertTyped(const QString& text, Merge merge) {
-  const qsizetype start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+  const qsizetype start = std::min(cursor_, anchor_);
+  const qsizetype end = std::max(cursor_, anchor_);
   Replace(start, end, WithNewlines(text), start == end ? merge : Merge::kNo);
 }
 
@@ -236,7 +238,8 @@ void LongTextEdit::MoveCursor(qsizetype position, bool select) {
 }
 
 qsizetype LongTextEdit::WordBoundary(qsizetype position, bool forward) const {
-  const qsizetype line = LineOf(position), start = LineStart(line);
+  const qsizetype line = LineOf(position);
+  const qsizetype start = LineStart(line);
   const qsizetype column = position - start;
   if (forward ? column >= Line(line).size() : column == 0) {
     return forward ? std::min(position + 1, text_.size()) : std::max<qsizetype>(position - 1, 0);
@@ -260,6 +263,19 @@ qsizetype LongTextEdit::VerticalMove(qsizetype lines) const {
   return LineStart(target) + Geometry(target).PositionAt(x);
 }
 
+bool LongTextEdit::event(QEvent* event) {
+  // Tab types a tab, as in a plain-text edit, instead of moving the focus;
+  // Shift+Tab still moves it back.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab && !(key->modifiers() & ~Qt::KeypadModifier)) {
+      keyPressEvent(key);
+      return true;
+    }
+  }
+  return QAbstractScrollArea::event(event);
+}
+
 void LongTextEdit::keyPressEvent(QKeyEvent* event) {
   const qsizetype line = LineOf(cursor_);
   const qsizetype column = cursor_ - LineStart(line);
@@ -275,7 +291,8 @@ void LongTextEdit::keyPressEvent(QKeyEvent* event) {
   };
   const auto handleMove = [&](QKeySequence::StandardKey move, QKeySequence::StandardKey select,
                               auto target, bool vertical = false) {
-    const bool moves = event->matches(move), selects = event->matches(select);
+    const bool moves = event->matches(move);
+    const bool selects = event->matches(select);
     if (!moves && !selects) return false;
     if (vertical) keepGoal();
     moveTo(target(), selects, vertical);
@@ -404,7 +421,8 @@ void LongTextEdit::mouseReleaseEvent(QMouseEvent* event) {
 void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const qsizetype position = PositionAt(event->position().toPoint());
-  const qsizetype line = LineOf(position), start = LineStart(line);
+  const qsizetype line = LineOf(position);
+  const qsizetype start = LineStart(line);
   QTextBoundaryFinder words(QTextBoundaryFinder::Word, Line(line));
   words.setPosition(position - start);
   const qsizetype wordStart = words.isAtBoundary() ? position - start : words.toPreviousBoundary();
@@ -559,7 +577,8 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setFont(font());
   const QPalette& colors = palette();
-  const qreal lineHeight = LineHeight(), ascent = QFontMetricsF(font()).ascent();
+  const qreal lineHeight = LineHeight();
+  const qreal ascent = QFontMetricsF(font()).ascent();
   const qreal left = horizontalScrollBar()->value();
   const QRect area = event->rect();
   const qsizetype first = verticalScrollBar()->value();
@@ -584,8 +603,10 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
     drawPieces();
 
     // The selected part of this line, its line break shown as a space.
-    const qsizetype start = LineStart(line), end = LineEnd(line);
-    const qsizetype from = std::max(selectionStart, start), to = std::min(selectionEnd, end);
+    const qsizetype start = LineStart(line);
+    const qsizetype end = LineEnd(line);
+    const qsizetype from = std::max(selectionStart, start);
+    const qsizetype to = std::min(selectionEnd, end);
     const bool breakSelected = selectionStart <= end && selectionEnd > end;
     if (from < to || breakSelected) {
       const qreal x0 = geometry.XOf(from - start);

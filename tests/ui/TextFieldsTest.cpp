@@ -122,11 +122,14 @@ class TextFieldsTest : public QObject {
     memo.redo();
     QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\nF2 B'\n"));
 
+    QTest::keyClick(&memo, Qt::Key_Tab);  // after the redone " D"
+    QCOMPARE(memo.toPlainText(), QStringLiteral("R U D\t\nF2 B'\n"));
+
     QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(memo.selectedText(), memo.toPlainText());
     QTest::keyClick(&memo, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(memo.toPlainText(), QString());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R U D\nF2 B'\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R U D\t\nF2 B'\n"));
   }
 
   void memoMouseSelectsWhereTheTextIsShown() {
