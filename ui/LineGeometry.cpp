@@ -18,18 +18,9 @@ bool IsPrintableAscii(QStringView line) {
 
 }  // namespace
 
-qreal LineGeometry::UniformAsciiAdvance(const QFontMetricsF& metrics) {
-  const qreal advance = metrics.horizontalAdvance(QLatin1Char(' '));
-  for (char16_t c = 0x21; c < 0x7f; ++c) {
-    if (metrics.horizontalAdvance(QChar(c)) != advance) return 0;
-  }
-  return advance;
-}
-
-LineGeometry::LineGeometry(const QFontMetricsF& metrics, qreal asciiAdvance, QStringView line)
-    : metrics_(metrics), line_(line) {
-  if (asciiAdvance > 0 && IsPrintableAscii(line)) {
-    cell_ = asciiAdvance;
+LineGeometry::LineGeometry(const FontCells& cells, QStringView line) : cells_(&cells), line_(line) {
+  if (cells.AsciiAdvance() > 0 && IsPrintableAscii(line)) {
+    cell_ = cells.AsciiAdvance();
     width_ = cell_ * static_cast<qreal>(line.size());
     return;
   }
@@ -41,7 +32,7 @@ LineGeometry::LineGeometry(const QFontMetricsF& metrics, qreal asciiAdvance, QSt
     if (!graphemes_->isAtBoundary()) end = graphemes_->toNextBoundary();
     if (end < 0) end = line.size();
     chunks_.push_back({start, width_});
-    width_ += metrics_.horizontalAdvance(line.sliced(start, end - start).toString());
+    width_ += cells.WidthOf(line.sliced(start, end - start));
     start = end;
   }
 }
@@ -79,8 +70,7 @@ qreal LineGeometry::XOf(qsizetype position) const {
   if (IsGrid()) return cell_ * static_cast<qreal>(position);
   if (chunks_.empty()) return 0;
   const Chunk& chunk = chunks_[ChunkOf(position)];
-  return chunk.x +
-         metrics_.horizontalAdvance(line_.sliced(chunk.start, position - chunk.start).toString());
+  return chunk.x + cells_->WidthOf(line_.sliced(chunk.start, position - chunk.start));
 }
 
 qsizetype LineGeometry::PositionAt(qreal x) const {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QFontMetricsF>
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
 #include <memory>
 
 #include <vector>
+
+#include "ui/FontCells.h"
 
 namespace seqshift {
 
@@ -28,9 +29,9 @@ class LineGeometry {
     qreal x = 0;
   };
 
-  // The line must outlive the geometry and stay unchanged. `asciiAdvance` is
-  // UniformAsciiAdvance(metrics), which callers work out once per font.
-  LineGeometry(const QFontMetricsF& metrics, qreal asciiAdvance, QStringView line);
+  // The font's cells and the line must outlive the geometry, and the line
+  // must stay unchanged.
+  LineGeometry(const FontCells& cells, QStringView line);
 
   qreal Width() const { return width_; }
   // The x of the caret before `position` (0 to the line's length).
@@ -42,10 +43,6 @@ class LineGeometry {
   // The caret positions before and after `position`, never inside a grapheme.
   qsizetype PreviousPosition(qsizetype position) const;
   qsizetype NextPosition(qsizetype position) const;
-
-  // The advance every printable ASCII character has in `metrics`, or 0 when
-  // they differ.
-  static qreal UniformAsciiAdvance(const QFontMetricsF& metrics);
 
  private:
   struct Chunk {
@@ -61,7 +58,7 @@ class LineGeometry {
   // The caret positions inside one chunk, its start and end included.
   std::vector<qsizetype> BoundariesIn(std::size_t chunk) const;
 
-  QFontMetricsF metrics_;
+  const FontCells* cells_;
   QStringView line_;
   qreal cell_ = 0;
   qreal width_ = 0;

@@ -20,7 +20,7 @@ constexpr qreal kInnerMargin = 2;
 }  // namespace
 
 LongLineEdit::LongLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-  asciiAdvance_ = LineGeometry::UniformAsciiAdvance(QFontMetricsF(font()));
+  cells_ = std::make_unique<FontCells>(font());
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RestartBlink(); });
   connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
 }
@@ -33,7 +33,7 @@ const LineGeometry& LongLineEdit::Geometry() const {
   const QString shown = displayText();
   if (!geometry_ || shown.constData() != shown_.constData() || shown.size() != shown_.size()) {
     shown_ = shown;
-    geometry_ = std::make_unique<LineGeometry>(QFontMetricsF(font()), asciiAdvance_, shown_);
+    geometry_ = std::make_unique<LineGeometry>(*cells_, shown_);
   }
   return *geometry_;
 }
@@ -184,7 +184,7 @@ void LongLineEdit::focusOutEvent(QFocusEvent* event) {
 void LongLineEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    asciiAdvance_ = LineGeometry::UniformAsciiAdvance(QFontMetricsF(font()));
+    cells_ = std::make_unique<FontCells>(font());
     geometry_.reset();
   }
 }

@@ -46,7 +46,7 @@ class LongLineEdit : public QLineEdit {
 
   mutable QString shown_;
   mutable std::unique_ptr<LineGeometry> geometry_;
-  qreal asciiAdvance_ = 0;
+  std::unique_ptr<FontCells> cells_;
   // How far the text is scrolled to the left, in pixels.
   qreal scroll_ = 0;
   qsizetype mouseAnchor_ = 0;

@@ -45,7 +45,7 @@ LongTextEdit::LongTextEdit(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setCursor(Qt::IBeamCursor);
-  asciiAdvance_ = LineGeometry::UniformAsciiAdvance(QFontMetricsF(font()));
+  cells_ = std::make_unique<FontCells>(font());
   TextChanged();
 }
 
@@ -69,7 +69,7 @@ QStringView LongTextEdit::Line(qsizetype line) const {
 const LineGeometry& LongTextEdit::Geometry(qsizetype line) const {
   auto& geometry = geometries_[static_cast<std::size_t>(line)];
   if (!geometry) {
-    geometry = std::make_unique<LineGeometry>(QFontMetricsF(font()), asciiAdvance_, Line(line));
+    geometry = std::make_unique<LineGeometry>(*cells_, Line(line));
   }
   return *geometry;
 }
@@ -78,10 +78,11 @@ qreal LongTextEdit::WidestLine() const {
   if (!widest_) {
     // Measured without keeping a geometry for every line: a text of many
     // lines would hold one for each.
-    const QFontMetricsF metrics(font());
     qreal widest = 0;
     for (qsizetype line = 0; line < LineCount(); ++line) {
-      widest = std::max(widest, LineGeometry(metrics, asciiAdvance_, Line(line)).Width());
+      qreal& width = widths_[static_cast<std::size_t>(line)];
+      if (width < 0) width = LineGeometry(*cells_, Line(line)).Width();
+      widest = std::max(widest, width);
     }
     widest_ = widest;
   }
@@ -112,10 +113,13 @@ void LongTextEdit::appendText(const QString& text) {
 }
 
 void LongTextEdit::ReplaceText(qsizetype start, qsizetype end, const QString& text) {
+  // Lines before the changed one keep their starts and widths; the rest are
+  // found again from the start of the changed line, so appending scans and
+  // measures only what is appended.
+  const auto changedLine = static_cast<std::size_t>(LineOf(start));
   text_.replace(start, end - start, text);
-  // Line starts before the change stay; the rest are found again from the
-  // start of the changed line, so appending scans only what is appended.
-  lineStarts_.resize(static_cast<std::size_t>(LineOf(start) + 1));
+  widths_.resize(changedLine);
+  lineStarts_.resize(changedLine + 1);
   for (qsizetype at = text_.indexOf(u'\n', lineStarts_.back()); at >= 0;
        at = text_.indexOf(u'\n', at + 1)) {
     lineStarts_.push_back(at + 1);
@@ -127,6 +131,7 @@ void LongTextEdit::ReplaceText(qsizetype start, qsizetype end, const QString& te
 void LongTextEdit::TextChanged() {
   geometries_.clear();
   geometries_.resize(lineStarts_.size());
+  widths_.resize(lineStarts_.size(), -1);
   widest_.reset();
   goalX_.reset();
   UpdateScrollBars();
@@ -494,7 +499,8 @@ void LongTextEdit::focusOutEvent(QFocusEvent* event) {
 void LongTextEdit::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
-    asciiAdvance_ = LineGeometry::UniformAsciiAdvance(QFontMetricsF(font()));
+    cells_ = std::make_unique<FontCells>(font());
+    widths_.clear();
     TextChanged();
   }
 }
@@ -543,7 +549,7 @@ void LongTextEdit::UpdateScrollBars() {
   horizontalScrollBar()->setRange(
       0, static_cast<int>(std::min<qreal>(std::ceil(width) - view.width(), INT_MAX / 2)));
   horizontalScrollBar()->setPageStep(view.width());
-  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(asciiAdvance_ * 2)));
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(cells_->AsciiAdvance() * 2)));
 }
 
 void LongTextEdit::EnsureCaretVisible() {
@@ -611,7 +617,7 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
     if (from < to || breakSelected) {
       const qreal x0 = geometry.XOf(from - start);
       qreal x1 = geometry.XOf(std::max(from, to) - start);
-      if (breakSelected) x1 += std::max<qreal>(asciiAdvance_, 4);
+      if (breakSelected) x1 += std::max<qreal>(cells_->AsciiAdvance(), 4);
       const QRectF band(kMargin + x0 - left, top, x1 - x0, lineHeight);
       painter.save();
       painter.setClipRect(band);

@@ -114,8 +114,11 @@ class LongTextEdit : public QAbstractScrollArea {
   QString text_;
   std::vector<qsizetype> lineStarts_{0};
   mutable std::vector<std::unique_ptr<LineGeometry>> geometries_;
+  // Each line's width, kept for the lines a change leaves alone; < 0 while
+  // not measured.
+  mutable std::vector<qreal> widths_;
   mutable std::optional<qreal> widest_;
-  qreal asciiAdvance_ = 0;
+  std::unique_ptr<FontCells> cells_;
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   // The caret's x when a run of up/down moves started.

@@ -47,8 +47,9 @@ class TextFieldsTest : public QObject {
   }
   void geometryMatchesTheFontOnEveryKindOfLine() {
     QFETCH(QString, line);
-    const QFontMetricsF metrics(MonospaceFont());
-    const LineGeometry geometry(metrics, LineGeometry::UniformAsciiAdvance(metrics), line);
+    const seqshift::FontCells cells(MonospaceFont());
+    const QFontMetricsF& metrics = cells.Metrics();
+    const LineGeometry geometry(cells, line);
     const QList<qsizetype> boundaries = Boundaries(line);
     // Cut into pieces, the line is as wide as the font makes it whole, give
     // or take the shaping lost at a cut.
@@ -77,9 +78,9 @@ class TextFieldsTest : public QObject {
   }
 
   void aMillionCharacterLineIsDrawnAndHitOnlyWhereInView() {
-    const QFontMetricsF metrics(MonospaceFont());
+    const seqshift::FontCells cells(MonospaceFont());
     const QString line = QString(1'000'000, u'R') + QStringLiteral("日");
-    const LineGeometry geometry(metrics, LineGeometry::UniformAsciiAdvance(metrics), line);
+    const LineGeometry geometry(cells, line);
     const auto pieces = geometry.PiecesBetween(geometry.Width() - 300, geometry.Width());
     qsizetype drawn = 0;
     for (const auto& piece : pieces) drawn += piece.length;
@@ -175,6 +176,25 @@ class TextFieldsTest : public QObject {
     memo.clear();
     memo.undo();
     QCOMPARE(memo.toPlainText(), QString());
+  }
+
+  void scrollRangeFollowsTheWidestLine() {
+    LongTextEdit memo;
+    memo.setFont(MonospaceFont());
+    memo.resize(200, 100);
+    memo.setPlainText(QStringLiteral("R\nU\n"));
+    QCOMPARE(memo.horizontalScrollBar()->maximum(), 0);
+    // A line widened by typing, one before the last changed.
+    memo.setSelection(1, 1);
+    QTest::keyClicks(&memo, QString(100, u'F'));
+    const int widened = memo.horizontalScrollBar()->maximum();
+    QVERIFY(widened > 0);
+    // A wider line appended after it, then the widest removed.
+    memo.appendText(QString(200, u'B') + u'\n');
+    QVERIFY(memo.horizontalScrollBar()->maximum() > widened);
+    memo.setSelection(memo.toPlainText().size() - 201, memo.toPlainText().size() - 1);
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QCOMPARE(memo.horizontalScrollBar()->maximum(), widened);
   }
 
   void lineEditClicksLandOnTheCharacterShown() {
