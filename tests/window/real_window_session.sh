@@ -5,6 +5,9 @@
 set -euo pipefail
 seqshift=$1
 close_window=$2
+# Seconds the window may take to answer after a paste of a million moves; a
+# sanitized build runs several times slower and is given more.
+patience=${3:-20}
 
 fail() {
   echo "real-window test: $*" >&2
@@ -58,25 +61,28 @@ expected_typed="<i>(M' U' M)</i><br>M' U M
 <i>(S' U' S)</i><br>S' U S"
 expect_listing "$expected_typed" || fail "listing after typing was: $listing"
 
-# A paste of a million moves (3 MB on one line), then a keystroke: the window
-# must list the keystroke's text soon after. A window whose cost grows faster
-# than the text (it took minutes for this paste before) fails here.
+# A paste of a million moves (3 MB on one line), then three keystrokes at its
+# end, each listing a million moves again: Edit1 must give the whole text back
+# within $patience seconds. That is several times what the window needs, and
+# less than a window whose cost grows faster than the text takes (the one
+# that laid out its whole text on every change and paint took 34 s here).
 big=$(mktemp)
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$big"' EXIT
 head -n 166667 <(yes "R U' F2 B D' L2") | tr '\n' ' ' >"$big"
-size=$(stat -c %s "$big")
+expected_size=$(($(stat -c %s "$big") + 3))
 xclip -selection clipboard -i <"$big" >/dev/null 2>&1
-xdotool key --window "$window" ctrl+a ctrl+v
-# The pasted text comes back whole from Edit1 (select all, copy).
-pasted=0
-deadline=$((SECONDS + 90))
+deadline=$((SECONDS + patience))
+xdotool key --window "$window" ctrl+a ctrl+v End
+xdotool type --window "$window" "RUF"
+given=0
 while ((SECONDS < deadline)); do
   xdotool key --window "$window" ctrl+a ctrl+c
   sleep 0.5
-  pasted=$(timeout 10 xclip -o -selection clipboard 2>/dev/null | wc -c || true)
-  [[ $pasted == "$size" ]] && break
+  given=$(timeout 10 xclip -o -selection clipboard 2>/dev/null | wc -c || true)
+  [[ $given == "$expected_size" ]] && break
 done
-[[ $pasted == "$size" ]] || fail "Edit1 gave back $pasted bytes of the $size pasted"
+[[ $given == "$expected_size" ]] ||
+  fail "$patience s after a paste and three keystrokes, Edit1 gave back $given of $expected_size bytes"
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" "U"
 expected_after_paste="<i>(U')</i><br>U
