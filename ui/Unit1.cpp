@@ -167,7 +167,7 @@ void TForm1::FormDestroy(QObject* /*Sender*/) {
 void TForm1::Edit1Change(QObject* /*Sender*/) {
   // Only a FormCreate that ran out of memory leaves no component behind.
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
-  const std::string text = FromQString(Edit1->text());
+  std::string text = FromQString(Edit1->text());
   Memo1->clear();
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
@@ -184,7 +184,8 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
                               : QString());
   } else {
     Edit1->setToolTip(QString());
-    EmitListing(*RegExpObj, text, appendLine);
+    // The text read is not needed after the listing: it is turned in place.
+    EmitListingInPlace(*RegExpObj, text, appendLine);
   }
 }
 
