@@ -111,8 +111,15 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void LongLineEdit::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
   const qsizetype position = PositionAt(event->position());
+  if (event->button() == Qt::MiddleButton) {
+    // QLineEdit pastes the X11 selection at the caret when the button is
+    // released; the caret goes where the text under the pointer is shown.
+    deselect();
+    setCursorPosition(static_cast<int>(position));
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
   if (event->modifiers() & Qt::ShiftModifier) {
     if (!hasSelectedText()) {
       mouseAnchor_ = cursorPosition();
