@@ -1,10 +1,8 @@
 #include "ui/LongLineEdit.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 
@@ -104,7 +102,7 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(colors.color(QPalette::HighlightedText));
     drawPieces();
   }
-  if (caretShown_ && hasFocus() && !isReadOnly()) {
+  if (blink_.Shown() && hasFocus() && !isReadOnly()) {
     painter.setClipping(false);
     painter.fillRect(CaretRect(), colors.color(QPalette::Text));
   }
@@ -160,19 +158,12 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void LongLineEdit::RestartBlink() {
-  caretShown_ = hasFocus();
-  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-  if (hasFocus() && flash > 0) {
-    blink_.start(flash / 2, this);
-  } else {
-    blink_.stop();
-  }
+  blink_.Restart(this, hasFocus());
   update();
 }
 
 void LongLineEdit::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) return QLineEdit::timerEvent(event);
-  caretShown_ = !caretShown_;
+  if (!blink_.Tick(event->timerId())) return QLineEdit::timerEvent(event);
   update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
 }
 
@@ -183,8 +174,7 @@ void LongLineEdit::focusInEvent(QFocusEvent* event) {
 
 void LongLineEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  blink_.stop();
-  caretShown_ = false;
+  blink_.Stop();
   update();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QLineEdit>
 
 #include <memory>
 
+#include "ui/CaretBlink.h"
 #include "ui/LineGeometry.h"
 
 namespace seqshift {
@@ -50,8 +50,7 @@ class LongLineEdit : public QLineEdit {
   // How far the text is scrolled to the left, in pixels.
   qreal scroll_ = 0;
   qsizetype mouseAnchor_ = 0;
-  QBasicTimer blink_;
-  bool caretShown_ = false;
+  CaretBlink blink_;
 };
 
 }  // namespace seqshift

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleHints>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -467,19 +466,12 @@ void LongTextEdit::contextMenuEvent(QContextMenuEvent* event) {
 // --- The caret's blinking and focus ------------------------------------------
 
 void LongTextEdit::RestartBlink() {
-  caretShown_ = hasFocus();
-  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
-  if (hasFocus() && flash > 0) {
-    blink_.start(flash / 2, this);
-  } else {
-    blink_.stop();
-  }
+  blink_.Restart(this, hasFocus());
   viewport()->update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
 }
 
 void LongTextEdit::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) return QAbstractScrollArea::timerEvent(event);
-  caretShown_ = !caretShown_;
+  if (!blink_.Tick(event->timerId())) return QAbstractScrollArea::timerEvent(event);
   viewport()->update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
 }
 
@@ -491,8 +483,7 @@ void LongTextEdit::focusInEvent(QFocusEvent* event) {
 
 void LongTextEdit::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
-  blink_.stop();
-  caretShown_ = false;
+  blink_.Stop();
   viewport()->update();
 }
 
@@ -627,7 +618,7 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
       painter.restore();
     }
   }
-  if (caretShown_ && hasFocus()) painter.fillRect(CaretRect(), colors.color(QPalette::Text));
+  if (blink_.Shown() && hasFocus()) painter.fillRect(CaretRect(), colors.color(QPalette::Text));
 }
 
 }  // namespace seqshift

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "ui/CaretBlink.h"
 #include "ui/LineGeometry.h"
 
 class QMenu;
@@ -126,8 +126,7 @@ class LongTextEdit : public QAbstractScrollArea {
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
   bool lastEditWasTyping_ = false;
-  QBasicTimer blink_;
-  bool caretShown_ = false;
+  CaretBlink blink_;
   bool selectingWithMouse_ = false;
 };
 
