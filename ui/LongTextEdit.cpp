@@ -19,8 +19,13 @@ namespace {
 // Space between the text and the field's edges.
 constexpr int kMargin = 4;
 
-// Line breaks of any platform become "\n", the one this field keeps.
+// Line breaks of any platform become "\n", the one this field keeps. Most
+// texts (every listing line) have none but "\n": one scan finds that.
 QString WithNewlines(QString text) {
+  const bool onlyNewlines = std::none_of(text.begin(), text.end(), [](QChar c) {
+    return c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+  });
+  if (onlyNewlines) return text;
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   text.replace(QChar::ParagraphSeparator, u'\n');

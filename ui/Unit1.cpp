@@ -173,7 +173,9 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
   const auto appendLine = [this](std::string_view inverse, std::string_view sequence) {
-    Memo1->appendText(ToQString(FormatListingLine(inverse, sequence)) + u'\n');
+    std::string line = FormatListingLine(inverse, sequence);
+    line.push_back('\n');
+    Memo1->appendText(ToQString(line));
   };
   if (FullNotationAction->isChecked()) {
     const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
