@@ -124,4 +124,13 @@ qsizetype LineGeometry::NextPosition(qsizetype position) const {
   return next < 0 ? line_.size() : next;
 }
 
+LineGeometry::Span LineGeometry::WordAround(QStringView line, qsizetype position) {
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+  words.setPosition(position);
+  const qsizetype start = words.isAtBoundary() ? position : words.toPreviousBoundary();
+  words.setPosition(position);
+  const qsizetype end = words.toNextBoundary();
+  return {std::max<qsizetype>(start, 0), end < 0 ? line.size() : end};
+}
+
 }  // namespace seqshift

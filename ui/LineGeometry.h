@@ -44,6 +44,14 @@ class LineGeometry {
   qsizetype PreviousPosition(qsizetype position) const;
   qsizetype NextPosition(qsizetype position) const;
 
+  // The word (or run of spaces or punctuation) of `line` around `position`,
+  // as a double click selects it: [start, end).
+  struct Span {
+    qsizetype start = 0;
+    qsizetype end = 0;
+  };
+  static Span WordAround(QStringView line, qsizetype position);
+
  private:
   struct Chunk {
     qsizetype start = 0;

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -145,16 +144,9 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const QString shown = displayText();
-  const qsizetype position = PositionAt(event->position());
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, shown);
-  words.setPosition(position);
-  const qsizetype start = words.isAtBoundary() ? position : words.toPreviousBoundary();
-  words.setPosition(position);
-  const qsizetype end = words.toNextBoundary();
-  mouseAnchor_ = std::max<qsizetype>(start, 0);
-  const qsizetype last = end < 0 ? shown.size() : end;
-  setSelection(static_cast<int>(mouseAnchor_), static_cast<int>(last - mouseAnchor_));
+  const auto word = LineGeometry::WordAround(displayText(), PositionAt(event->position()));
+  mouseAnchor_ = word.start;
+  setSelection(static_cast<int>(word.start), static_cast<int>(word.end - word.start));
 }
 
 void LongLineEdit::RestartBlink() {

@@ -432,13 +432,8 @@ void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   const qsizetype position = PositionAt(event->position().toPoint());
   const qsizetype line = LineOf(position);
   const qsizetype start = LineStart(line);
-  QTextBoundaryFinder words(QTextBoundaryFinder::Word, Line(line));
-  words.setPosition(position - start);
-  const qsizetype wordStart = words.isAtBoundary() ? position - start : words.toPreviousBoundary();
-  words.setPosition(position - start);
-  const qsizetype wordEnd = words.toNextBoundary();
-  setSelection(start + std::max<qsizetype>(wordStart, 0),
-               wordEnd < 0 ? LineEnd(line) : start + wordEnd);
+  const auto word = LineGeometry::WordAround(Line(line), position - start);
+  setSelection(start + word.start, start + word.end);
   CopyToSelectionClipboard();
 }
 
