@@ -4,10 +4,8 @@
 
 namespace seqshift {
 
-TMatch TMatchCollection::Item(std::int32_t index) const {
-  if (index < 0 || index >= Count()) throw EOleSysError(DISP_E_BADINDEX);
-  const MatchSpans::Span span = spans_.At(static_cast<std::size_t>(index));
-  return TMatch(subject_, span.start, span.length);
+void TMatchCollection::ThrowBadIndex() {
+  throw EOleSysError(DISP_E_BADINDEX);
 }
 
 }  // namespace seqshift

@@ -39,9 +39,15 @@ class TMatchCollection {
   std::int32_t Count() const { return static_cast<std::int32_t>(spans_.Size()); }
   // The match at `index`, 0 being the leftmost. An index outside 0..Count()-1
   // raises EOleSysError (DISP_E_BADINDEX).
-  TMatch Item(std::int32_t index) const;
+  TMatch Item(std::int32_t index) const {
+    if (index < 0 || index >= Count()) ThrowBadIndex();
+    const MatchSpans::Span span = spans_.At(static_cast<std::size_t>(index));
+    return TMatch(subject_, span.start, span.length);
+  }
 
  private:
+  [[noreturn]] static void ThrowBadIndex();
+
   std::u16string subject_;
   MatchSpans spans_;
 };

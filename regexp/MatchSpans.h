@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,40 +28,33 @@ class MatchSpans {
     std::uint32_t length = 0;
   };
 
+  MatchSpans();
+  ~MatchSpans();
+  MatchSpans(MatchSpans&&) noexcept;
+  MatchSpans& operator=(MatchSpans&&) noexcept;
+
   // Room for at most `count` matches; pages no match reaches are never
   // touched. Spans are compact from the first when `count` is large.
   void Reserve(std::size_t count);
-  void Add(Span span);
-  std::size_t Size() const { return count_; }
+  void Add(Span span) {
+    if (compact_) return AddCompact(span);
+    plain_.push_back(span);
+  }
+  std::size_t Size() const { return compact_ ? CompactSize() : plain_.size(); }
   // The span at `index`, which must be below Size().
-  Span At(std::size_t index) const;
+  Span At(std::size_t index) const { return compact_ ? CompactAt(index) : plain_[index]; }
 
  private:
-  // A block: its first match's start in four bytes, then a step and a length
-  // for each of its matches.
-  static constexpr std::size_t kBlock = 16;
-  static constexpr std::size_t kBlockBytes = 4 + 2 * kBlock;
-  static constexpr std::uint8_t kOnTheSide = 0xff;
-  static constexpr std::size_t kCompactAbove = 4096;
-  using SideValue = std::pair<std::uint32_t, std::uint32_t>;  // index, value
+  // The compact form, made only for a long scan, so that a short one sets up
+  // no more than one vector.
+  struct Compact;
 
-  static std::uint32_t Lookup(const std::vector<SideValue>& side, std::size_t index);
-  std::size_t EntryOf(std::size_t index) const {
-    return index / kBlock * kBlockBytes + 4 + 2 * (index % kBlock);
-  }
-  std::uint32_t BlockStart(std::size_t block) const;
-  std::uint32_t StartAt(std::size_t index) const;
+  void AddCompact(Span span);
+  std::size_t CompactSize() const;
+  Span CompactAt(std::size_t index) const;
 
-  bool compact_ = false;
   std::vector<Span> plain_;
-  std::vector<std::uint8_t> bytes_;
-  std::vector<SideValue> sideStarts_;
-  std::vector<SideValue> sideLengths_;
-  std::size_t count_ = 0;
-  std::uint32_t lastStart_ = 0;
-  // The last start looked up, for lookups next to it.
-  mutable std::size_t cachedIndex_ = static_cast<std::size_t>(-1);
-  mutable std::uint32_t cachedStart_ = 0;
+  std::unique_ptr<Compact> compact_;
 };
 
 }  // namespace seqshift

@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -84,7 +85,12 @@ Pcre2RegExp::Pcre2RegExp() = default;
 Pcre2RegExp::~Pcre2RegExp() = default;
 
 void Pcre2RegExp::SetPattern(std::u16string_view pattern) {
-  if (pattern == pattern_) return;
+  // Set before every scan, mostly to the same pattern: compared as bytes,
+  // which is many times quicker than unit by unit.
+  if (pattern.size() == pattern_.size() &&
+      std::memcmp(pattern.data(), pattern_.data(), pattern.size() * sizeof(char16_t)) == 0) {
+    return;
+  }
   pattern_ = pattern;
   changed_ = true;
 }
@@ -140,6 +146,7 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
   // Room for one match in two units spares the copies of a growing store on
   // long texts; pages that no match reaches are never touched.
   if (global_) spans.Reserve(sourceString.size() / 2 + 1);
+  const PCRE2_SIZE* const ovector = pcre2_get_ovector_pointer(compiled_->matchData.get());
   std::size_t start = 0;
   std::uint32_t options = 0;
   while (start <= sourceString.size()) {
@@ -151,7 +158,6 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
       continue;
     }
     if (rc < 0) ThrowMatchError(rc);
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(compiled_->matchData.get());
     // \K in a lookbehind can report a match that ends before it starts.
     const std::size_t first = ovector[0];
     const std::size_t last = ovector[1] < first ? first : ovector[1];

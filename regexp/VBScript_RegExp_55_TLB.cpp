@@ -40,19 +40,24 @@ void TRegExp::Connect() {
 }
 
 std::shared_ptr<IRegExp2> TRegExp::DefaultInterface() {
+  Interface();
+  return defaultInterface_;
+}
+
+IRegExp2& TRegExp::Interface() {
   if (!defaultInterface_) Connect();
   if (!defaultInterface_)
     throw EAssertionFailed(kNotConnectedMessage, kUnitName, kNotConnectedLine);
-  return defaultInterface_;
+  return *defaultInterface_;
 }
 
 // A property write that the object describes itself is an EOleException;
 // one it fails without a description is an EOleSysError with its code.
 template <typename Write>
 void TRegExp::WriteProperty(Write write) {
-  std::shared_ptr<IRegExp2> regExp = DefaultInterface();
+  IRegExp2& regExp = Interface();
   try {
-    write(*regExp);
+    write(regExp);
   } catch (const EngineError& error) {
     if (error.Description().empty()) throw EOleSysError(error.Code());
     throw EOleException(error.Description(), error.Code(), error.Source());
@@ -72,9 +77,9 @@ void TRegExp::SetGlobal(bool global) {
 }
 
 TMatchCollection TRegExp::Execute(std::u16string sourceString) {
-  std::shared_ptr<IRegExp2> regExp = DefaultInterface();
+  IRegExp2& regExp = Interface();
   try {
-    return regExp->Execute(std::move(sourceString));
+    return regExp.Execute(std::move(sourceString));
   } catch (const EngineError& error) {
     throw EOleException(error.Description(), error.Code(), error.Source());
   }

@@ -64,6 +64,9 @@ class TRegExp {
   bool AutoConnect() const { return false; }
 
  private:
+  // The engine's interface, connecting first; held by the component, so a
+  // call through it needs no reference of its own.
+  IRegExp2& Interface();
   template <typename Write>
   void WriteProperty(Write write);
 
