@@ -1,6 +1,8 @@
 #include "calc/Inversion.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "calc/AnsiText.h"
 
@@ -58,57 +60,108 @@ void AppendInvertedToken(std::string& out, std::u16string_view token) {
   if (!pendingApostrophe) out.push_back('\'');
 }
 
-// The same for a token of ASCII characters, nearly every token there is,
-// written through a pointer. Returns whether the item needs quotes.
-bool AppendInvertedAsciiToken(std::string& out, std::u16string_view token) {
-  const std::size_t start = out.size();
-  out.resize(start + token.size() + 1);
-  char* const begin = out.data() + start;
-  char* write = begin;
-  bool pendingApostrophe = false;
-  bool needsQuotes = false;
-  for (const char16_t unit : token) {
-    const auto c = static_cast<char>(unit);
-    if (c == '\'') {
-      pendingApostrophe = !pendingApostrophe;
-      continue;
-    }
-    if (pendingApostrophe) *write++ = '\'';
-    pendingApostrophe = false;
-    needsQuotes |= (unit >= 1 && unit <= ' ') || c == '"';
-    *write++ = c;
+// The ASCII characters that make an item need quotes.
+constexpr std::array<bool, 128> MakeQuotedTable() {
+  std::array<bool, 128> quoted{};
+  for (std::size_t c = 1; c <= ' '; ++c) quoted[c] = true;
+  quoted['"'] = true;
+  return quoted;
+}
+
+constexpr std::array<bool, 128> kQuoted = MakeQuotedTable();
+
+// AppendInvertedToken for a token of ASCII text, written at `out`, which has
+// room for the token and one more character. Returns the end of what it
+// wrote, and sets `needsQuotes` when the item must be quoted. Apostrophes
+// come at random in real input, so the loop does not branch on them: a
+// pending apostrophe is always written and kept only before another
+// character, and an apostrophe read is written and then not kept.
+char* WriteInvertedAsciiToken(char* out, std::string_view token, bool& needsQuotes) {
+  std::size_t pending = 0;  // 1 while an apostrophe waits for its partner
+  bool quoted = false;
+  for (const char c : token) {
+    const std::size_t isOther = c != '\'';
+    *out = '\'';
+    out += pending & isOther;
+    *out = c;
+    out += isOther;
+    pending = (pending ^ 1) & (isOther ^ 1);
+    quoted |= kQuoted[static_cast<unsigned char>(c)];
   }
-  if (!pendingApostrophe) *write++ = '\'';
-  out.resize(start + static_cast<std::size_t>(write - begin));
-  return needsQuotes;
+  *out = '\'';
+  out += pending ^ 1;
+  needsQuotes = quoted;
+  return out;
 }
 
-bool IsAscii(std::u16string_view token) {
-  return std::all_of(token.begin(), token.end(), [](char16_t unit) { return unit < 0x80; });
+bool IsAscii(std::string_view text) {
+  // No early exit: the loop then runs many bytes a step.
+  unsigned char seen = 0;
+  for (const char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
 }
-
-}  // namespace
 
 // Each inverted token is made in place at the end of the result: the join's
 // quoting looks at one item at a time, so this gives the same text as
 // collecting the tokens in a list and joining it, without the list.
-std::string InvertSequence(TRegExp& regExp, std::string_view sequence) {
-  regExp.SetPattern(kMovePattern);
-  const TMatchCollection matches = regExp.Execute(AnsiToWide(sequence));
+
+// For a text of any characters: each token is taken from the searched text.
+void AppendWideInverse(const TMatchCollection& matches, std::string& inverse) {
   const std::int32_t last = matches.Count() - 1;
-  std::string inverse;
-  inverse.reserve(sequence.size() + 2 * static_cast<std::size_t>(matches.Count()));
   for (std::int32_t n = last; n >= 0; --n) {
     if (n != last) inverse.push_back(' ');
     const std::size_t itemStart = inverse.size();
-    const std::u16string_view token = matches.Item(n).View();
-    if (!IsAscii(token)) {
-      AppendInvertedToken(inverse, token);
+    AppendInvertedToken(inverse, matches.Item(n).View());
+    QuoteIfNeeded(inverse, itemStart);
+  }
+}
+
+// For ASCII text, where a code unit is a byte, each token is read from the
+// 8-bit text at the same place, and written through a pointer into room made
+// once: a token grows by at most its apostrophe, and a space parts the items.
+void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequence,
+                        std::string& inverse) {
+  const std::int32_t last = matches.Count() - 1;
+  const auto roomFor = [&](std::int32_t tokens) {
+    return sequence.size() + 2 * static_cast<std::size_t>(tokens);
+  };
+  std::size_t length = inverse.size();
+  inverse.resize(length + roomFor(last + 1));
+  for (std::int32_t n = last; n >= 0; --n) {
+    if (n != last) inverse[length++] = ' ';
+    const std::size_t itemStart = length;
+    const TMatch match = matches.Item(n);
+    const std::string_view token = sequence.substr(static_cast<std::size_t>(match.FirstIndex()),
+                                                   static_cast<std::size_t>(match.Length()));
+    bool needsQuotes = false;
+    length = static_cast<std::size_t>(
+        WriteInvertedAsciiToken(inverse.data() + length, token, needsQuotes) - inverse.data());
+    if (needsQuotes) {
+      // Quoting makes the item longer than the room counted for it.
+      inverse.resize(length);
       QuoteIfNeeded(inverse, itemStart);
-    } else if (AppendInvertedAsciiToken(inverse, token)) {
-      QuoteIfNeeded(inverse, itemStart);
+      length = inverse.size();
+      inverse.resize(length + roomFor(n));
     }
   }
+  inverse.resize(length);
+}
+
+}  // namespace
+
+void AppendInverse(TRegExp& regExp, std::string_view sequence, std::string& inverse) {
+  regExp.SetPattern(kMovePattern);
+  const TMatchCollection matches = regExp.Execute(AnsiToWide(sequence));
+  if (IsAscii(sequence)) {
+    AppendAsciiInverse(matches, sequence, inverse);
+  } else {
+    AppendWideInverse(matches, inverse);
+  }
+}
+
+std::string InvertSequence(TRegExp& regExp, std::string_view sequence) {
+  std::string inverse;
+  AppendInverse(regExp, sequence, inverse);
   return inverse;
 }
 

@@ -18,4 +18,7 @@ inline constexpr std::u16string_view kMovePattern = u"([FBRLUDSME][^FBRLUDSME\\s
 // when there is no move token. Needs `regExp` with IgnoreCase and Global on.
 std::string InvertSequence(TRegExp& regExp, std::string_view sequence);
 
+// The same, appended to `inverse`, so a caller can reuse its room.
+void AppendInverse(TRegExp& regExp, std::string_view sequence, std::string& inverse);
+
 }  // namespace seqshift

@@ -28,28 +28,39 @@ namespace {
 // cancel in pairs, so three quarter turns in a row give the same text as
 // ReorientSequence's 90, 180 and 270 from the original.
 void TurnOnce(std::string& text) {
-  text = ReorientSequence(text, Turn::By90);
+  ReorientInPlace(text, Turn::By90);
 }
 
-void EmitTurnedLines(TRegExp& regExp, std::string& turned, const ListingLineHandler& onLine) {
+// Hands over one listing line; `inverse` is room reused from line to line.
+void EmitLine(TRegExp& regExp, std::string_view sequence, std::string& inverse,
+              const ListingLineHandler& onLine) {
+  inverse.clear();
+  AppendInverse(regExp, sequence, inverse);
+  onLine(inverse, sequence);
+}
+
+void EmitTurnedLines(TRegExp& regExp, std::string& turned, std::string& inverse,
+                     const ListingLineHandler& onLine) {
   for (std::size_t quarter = 1; quarter <= kTurns.size(); ++quarter) {
     if (quarter > 1) TurnOnce(turned);
-    onLine(InvertSequence(regExp, turned), turned);
+    EmitLine(regExp, turned, inverse, onLine);
   }
 }
 
 }  // namespace
 
 void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine) {
-  onLine(InvertSequence(regExp, text), text);
+  std::string inverse;
+  EmitLine(regExp, text, inverse, onLine);
   std::string turned = ReorientSequence(text, Turn::By90);
-  EmitTurnedLines(regExp, turned, onLine);
+  EmitTurnedLines(regExp, turned, inverse, onLine);
 }
 
 void EmitListingInPlace(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
-  onLine(InvertSequence(regExp, text), text);
+  std::string inverse;
+  EmitLine(regExp, text, inverse, onLine);
   TurnOnce(text);
-  EmitTurnedLines(regExp, text, onLine);
+  EmitTurnedLines(regExp, text, inverse, onLine);
 }
 
 std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) {

@@ -1,21 +1,25 @@
 #include "calc/Reorientation.h"
 
+#include <cstdint>
+
 #include "calc/Apostrophes.h"
 
 namespace seqshift {
 
 namespace {
 
-// What a byte becomes under one turn: itself, or a letter with an optional
-// prime. Only B F L R M S are mapped.
-struct Replacement {
-  char letter = 0;
-  bool primed = false;
+// What each byte becomes under one turn: the letter that takes its place
+// (itself when it is not one of B F L R M S), and whether it gains a prime.
+struct TurnTable {
+  std::array<char, 256> renamed{};
+  std::array<std::uint8_t, 256> primed{};
 };
 
-using TurnTable = std::array<Replacement, 256>;
-
 constexpr TurnTable MakeTurnTable(Turn turn) {
+  struct Replacement {
+    char letter;
+    bool primed = false;
+  };
   struct Row {
     char from;
     Replacement to[3];
@@ -28,9 +32,13 @@ constexpr TurnTable MakeTurnTable(Turn turn) {
       {'M', {{'S', true}, {'M', true}, {'S'}}},
       {'S', {{'M'}, {'S', true}, {'M', true}}},
   };
-  TurnTable table{};
+  TurnTable table;
+  for (std::size_t byte = 0; byte < 256; ++byte) table.renamed[byte] = static_cast<char>(byte);
   for (const Row& row : kRows) {
-    table[static_cast<unsigned char>(row.from)] = row.to[static_cast<int>(turn) - 1];
+    const Replacement& to = row.to[static_cast<int>(turn) - 1];
+    const auto from = static_cast<unsigned char>(row.from);
+    table.renamed[from] = to.letter;
+    table.primed[from] = to.primed;
   }
   return table;
 }
@@ -45,22 +53,38 @@ const TurnTable& TableFor(Turn turn) {
 }  // namespace
 
 std::string ReorientSequence(std::string_view text, Turn turn) {
+  std::string copy(text);
+  ReorientInPlace(copy, turn);
+  return copy;
+}
+
+// Renamed from the back, so a letter's added prime never overwrites a byte
+// still to be read. Which bytes gain a prime is random in real input, so the
+// loop does not branch on it: a prime is always written after the letter's
+// place and kept only when the letter gains one.
+void ReorientInPlace(std::string& text, Turn turn) {
   const TurnTable& table = TableFor(turn);
   std::size_t primes = 0;
-  for (const char c : text) primes += table[static_cast<unsigned char>(c)].primed;
-  std::string copy(text.size() + primes, '\0');
-  char* out = copy.data();
-  for (const char c : text) {
-    const Replacement& replacement = table[static_cast<unsigned char>(c)];
-    if (replacement.letter == 0) {
-      *out++ = c;
-      continue;
-    }
-    *out++ = replacement.letter;
-    if (replacement.primed) *out++ = '\'';
+  for (const char c : text) primes += table.primed[static_cast<unsigned char>(c)];
+  const std::size_t length = text.size();
+  if (primes > 0 && text.capacity() < length + primes) {
+    // Growing in place would double the room; a long text is better copied
+    // once into a string of the size it needs.
+    std::string grown;
+    grown.reserve(length + primes);
+    grown.append(text);
+    text = std::move(grown);
   }
-  CancelApostrophePairs(copy);
-  return copy;
+  text.resize(length + primes);
+  char* const data = text.data();
+  std::size_t write = length + primes;
+  for (std::size_t read = length; read-- > 0;) {
+    const auto c = static_cast<unsigned char>(data[read]);
+    data[write - 1] = '\'';
+    write -= table.primed[c];
+    data[--write] = table.renamed[c];
+  }
+  CancelApostrophePairs(text);
 }
 
 std::array<std::string, 3> ReorientForAllTurns(std::string_view text) {

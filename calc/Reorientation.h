@@ -17,6 +17,10 @@ inline constexpr std::array<Turn, 3> kTurns{Turn::By90, Turn::By180, Turn::By270
 // byte, the input's own lowercase s and m included, stays as it is.
 std::string ReorientSequence(std::string_view text, Turn turn);
 
+// The same, done to `text` itself: without a new allocation when its room
+// holds the primes that slices gain, else into a string of the exact size.
+void ReorientInPlace(std::string& text, Turn turn);
+
 // The three re-oriented copies, for 90, 180 and 270 degrees.
 std::array<std::string, 3> ReorientForAllTurns(std::string_view text);
 
