@@ -4,68 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "calc/FullListing.h"
-#include "calc/Listing.h"
+#include "cli/BatchedLister.h"
 #include "cli/CommandLine.h"
+#include "cli/ErrorReport.h"
 #include "cli/LineReader.h"
+#include "cli/Lister.h"
 #include "cli/OutputStream.h"
-#include "regexp/VBScript_RegExp_55_TLB.h"
+#include "cli/StreamSink.h"
 
 namespace seqshift {
 
 namespace {
-
-constexpr std::string_view kProgramName = "seqshift-cli";
-
-void ReportError(std::FILE* errors, std::string_view message) {
-  std::fprintf(errors, "%s: %.*s\n", kProgramName.data(), static_cast<int>(message.size()),
-               message.data());
-  std::fflush(errors);
-}
-
-// A regular-expression component set up as the window sets up its own.
-std::unique_ptr<TRegExp> MakeRegExp(const EngineFactory& engineFactory) {
-  auto regExp = std::make_unique<TRegExp>(engineFactory);
-  SwitchListingFlagsOn(*regExp);
-  return regExp;
-}
-
-// Lists sequences in the notation the command line asked for; a sequence that
-// is not full notation is listed the plain way, with a note on `errors`.
-class Lister {
- public:
-  Lister(CommandLine::Notation notation, OutputStream& out, std::FILE* errors,
-         const EngineFactory& engineFactory)
-      : notation_(notation), out_(out), errors_(errors), regExp_(MakeRegExp(engineFactory)) {}
-
-  // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
-  // The plain listing re-orients `text` itself, so a long line is held once.
-  void List(std::string& text, const char* kind, std::size_t number) {
-    // Written in parts: a long line is never copied whole.
-    const auto write = [this](std::string_view inverse, std::string_view sequence) {
-      out_.Write("<i>(");
-      out_.Write(inverse);
-      out_.Write(")</i><br>");
-      out_.Write(sequence);
-      out_.Write("\n");
-    };
-    if (notation_ == CommandLine::Notation::Plain) {
-      EmitListingInPlace(*regExp_, text, write);
-      return;
-    }
-    if (const auto problem = EmitFullListing(*regExp_, text, write)) {
-      ReportError(errors_, std::string(kind) + " " + std::to_string(number) + ", column " +
-                               std::to_string(problem->column) + ": " + problem->reason +
-                               "; listed as plain text");
-    }
-  }
-
- private:
-  CommandLine::Notation notation_;
-  OutputStream& out_;
-  std::FILE* errors_;
-  std::unique_ptr<TRegExp> regExp_;
-};
 
 int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
         const EngineFactory& engineFactory) {
@@ -81,20 +30,31 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
     case Action::ListSequences: {
-      Lister lister(commandLine.notation, out, errors, engineFactory);
+      Lister lister(commandLine.notation, engineFactory);
+      StreamSink sink(out, errors);
       std::size_t number = 0;
       for (const std::string_view sequence : commandLine.sequences) {
         std::string text(sequence);
-        lister.List(text, "argument", ++number);
+        lister.List(text, "argument", ++number, sink);
       }
       return 0;
     }
     case Action::ListStandardInput: {
-      Lister lister(commandLine.notation, out, errors, engineFactory);
-      std::size_t number = 0;
-      LineReader(inputFd, commandLine.maxLineBytes)
-          .ForEachLine([&](std::string& line) { lister.List(line, "line", ++number); },
-                       [&] { out.Flush(); });
+      BatchedLister lister(commandLine.notation, engineFactory, out, errors);
+      LineReader reader(inputFd, commandLine.maxLineBytes);
+      try {
+        reader.ForEachLine([&](std::string& line) { lister.Add(line); },
+                           [&] {
+                             lister.Drain();
+                             out.Flush();
+                           });
+      } catch (...) {
+        // The lines read before a read failure or an oversized line are
+        // listed first; a failure among them is the one to report.
+        lister.Drain();
+        throw;
+      }
+      lister.Drain();
       return 0;
     }
   }

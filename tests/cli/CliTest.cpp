@@ -80,12 +80,20 @@ TEST(Cli, RefusesALineLongerThanTheLimitWhileReadingIt) {
   };
   const std::string refused =
       "seqshift-cli: line 2 is longer than the limit of 5 bytes (--max-line-bytes)\n";
+  // Lines waiting to be listed together when the long one comes.
+  std::string manyLines, manyListings;
+  for (int n = 0; n < 3'000; ++n) {
+    manyLines += "U\n";
+    manyListings += StillListing("U", "U'");
+  }
   const Case cases[] = {
       {"a line at the limit", "U D E\n", StillListing("U D E", "E' D' U'"), 0, ""},
       {"its \\r\\n not counted", "U D E\r\n", StillListing("U D E", "E' D' U'"), 0, ""},
       {"one byte over, the line before listed", "U\nU D E \nD\n", StillListing("U", "U'"), 1,
        refused},
       {"a last line without newline", "U\nU D E D", StillListing("U", "U'"), 1, refused},
+      {"after thousands of lines", manyLines + "U D E D\n", manyListings, 1,
+       "seqshift-cli: line 3001 is longer than the limit of 5 bytes (--max-line-bytes)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

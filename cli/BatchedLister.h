@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/Lister.h"
+#include "cli/OutputStream.h"
+
+namespace seqshift {
+
+// Lists the lines of an input in order, in batches: a batch of many short
+// lines is shared out in small pieces between this thread and a helper, each
+// with a component of its own, so every line still gets the same calls on its
+// component in the same order. Pieces are taken as each thread comes free,
+// so a slower core takes fewer. The listings are written in input order, and
+// a failure leaves exactly the output a line-by-line run would have left:
+// everything before the failing listing line, and nothing after. A long line
+// is listed on its own, straight to the output, as it is held only once.
+class BatchedLister {
+ public:
+  BatchedLister(CommandLine::Notation notation, const EngineFactory& engineFactory,
+                OutputStream& out, std::FILE* errors);
+  ~BatchedLister();
+  BatchedLister(const BatchedLister&) = delete;
+  BatchedLister& operator=(const BatchedLister&) = delete;
+
+  // Lists the next line now or with its batch; it may take the line's text.
+  void Add(std::string& line);
+  // Lists every line still waiting and hands its listing to the output.
+  void Drain();
+
+ private:
+  // What was made of one piece of a batch.
+  struct Piece {
+    std::string output;
+    std::string notes;
+    std::exception_ptr failure;
+  };
+  class PieceSink;
+
+  void ListPieces(Lister& lister, std::size_t pieceCount);
+  void ListPiecesInHelper(std::size_t pieceCount);
+  void ListPiece(Lister& lister, std::size_t piece, std::string& text);
+  void Hand(Piece& piece);
+  void ListAlone(std::string& line);
+
+  CommandLine::Notation notation_;
+  EngineFactory engineFactory_;
+  OutputStream& out_;
+  std::FILE* errors_;
+  Lister lister_;
+  std::unique_ptr<Lister> helper_;  // made in the helper thread on its first batch
+  std::string batch_;               // the waiting lines, back to back
+  std::vector<std::size_t> ends_;   // where each of them ends in `batch_`
+  std::size_t firstNumber_ = 1;     // the number of the first waiting line
+  std::vector<Piece> pieces_;
+  std::atomic<std::size_t> nextPiece_ = 0;
+  // The line each thread lists; their room is reused.
+  std::string text_;
+  std::string helperText_;
+};
+
+}  // namespace seqshift

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/CommandLine.h"
+#include "regexp/RegExpEngine.h"
+#include "regexp/VBScript_RegExp_55_TLB.h"
+
+namespace seqshift {
+
+// Where listings go: their bytes, and a one-line note on a sequence that was
+// listed otherwise than asked.
+class ListingSink {
+ public:
+  virtual ~ListingSink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+  virtual void Note(std::string_view note) = 0;
+};
+
+// Lists sequences in the notation the command line asked for, with a
+// regular-expression component of its own, set up as the window sets up its
+// own; a sequence that is not full notation is listed the plain way, with a
+// note.
+class Lister {
+ public:
+  Lister(CommandLine::Notation notation, const EngineFactory& engineFactory);
+
+  // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
+  // The plain listing re-orients `text` itself, so a long line is held once.
+  void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
+
+ private:
+  CommandLine::Notation notation_;
+  std::unique_ptr<TRegExp> regExp_;
+};
+
+}  // namespace seqshift
