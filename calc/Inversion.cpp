@@ -60,15 +60,15 @@ void AppendInvertedToken(std::string& out, std::u16string_view token) {
   if (!pendingApostrophe) out.push_back('\'');
 }
 
-// The ASCII characters that make an item need quotes.
-constexpr std::array<bool, 128> MakeQuotedTable() {
-  std::array<bool, 128> quoted{};
+// The characters that make an item need quotes.
+constexpr std::array<bool, 256> MakeQuotedTable() {
+  std::array<bool, 256> quoted{};
   for (std::size_t c = 1; c <= ' '; ++c) quoted[c] = true;
   quoted['"'] = true;
   return quoted;
 }
 
-constexpr std::array<bool, 128> kQuoted = MakeQuotedTable();
+constexpr std::array<bool, 256> kQuoted = MakeQuotedTable();
 
 // AppendInvertedToken for a token of ASCII text, written at `out`, which has
 // room for the token and one more character. Returns the end of what it
@@ -92,6 +92,68 @@ char* WriteInvertedAsciiToken(char* out, std::string_view token, bool& needsQuot
   out += pending ^ 1;
   needsQuotes = quoted;
   return out;
+}
+
+// Most tokens are a letter and a suffix of up to three characters.
+constexpr std::size_t kShortToken = 4;
+
+// How to write the inverse of a short token, given only its length and which
+// of its characters are apostrophes: the token's characters to copy, by
+// position, with kApostrophe for an apostrophe written between them.
+struct ShortTokenRecipe {
+  static constexpr std::uint8_t kApostrophe = kShortToken;
+  std::array<std::uint8_t, kShortToken + 1> from{};
+  std::uint8_t length = 0;
+};
+
+// One recipe for each length and set of apostrophe positions, made by
+// running AppendInvertedToken's rule on the positions.
+constexpr std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> MakeRecipes() {
+  std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> recipes{};
+  for (std::size_t length = 0; length <= kShortToken; ++length) {
+    for (std::size_t apostrophes = 0; apostrophes < (std::size_t{1} << length); ++apostrophes) {
+      ShortTokenRecipe& recipe = recipes[length << kShortToken | apostrophes];
+      const auto emit = [&recipe](std::size_t from) {
+        recipe.from[recipe.length++] = static_cast<std::uint8_t>(from);
+      };
+      bool pendingApostrophe = false;
+      for (std::size_t i = 0; i < length; ++i) {
+        if (apostrophes >> i & 1) {
+          pendingApostrophe = !pendingApostrophe;
+          continue;
+        }
+        if (pendingApostrophe) emit(ShortTokenRecipe::kApostrophe);
+        pendingApostrophe = false;
+        emit(i);
+      }
+      if (!pendingApostrophe) emit(ShortTokenRecipe::kApostrophe);
+    }
+  }
+  return recipes;
+}
+
+constexpr auto kShortTokenRecipes = MakeRecipes();
+
+// WriteInvertedAsciiToken for a token of at most kShortToken characters, with
+// that many readable at `token` and kShortToken + 1 writable at `out`. The
+// token's random length and apostrophes pick a recipe instead of steering
+// branches, and every character is written independently of the others.
+char* WriteInvertedShortToken(char* out, const char* token, std::size_t length, bool& needsQuotes) {
+  std::array<char, kShortToken + 1> source{};
+  unsigned apostrophes = 0;
+  unsigned quoted = 0;
+  for (std::size_t i = 0; i < kShortToken; ++i) {
+    source[i] = token[i];
+    apostrophes |= unsigned{token[i] == '\''} << i;
+    quoted |= unsigned{kQuoted[static_cast<unsigned char>(token[i])]} << i;
+  }
+  source[kShortToken] = '\'';
+  const unsigned inToken = (1u << length) - 1;
+  const ShortTokenRecipe& recipe =
+      kShortTokenRecipes[length << kShortToken | (apostrophes & inToken)];
+  for (std::size_t k = 0; k <= kShortToken; ++k) out[k] = source[recipe.from[k]];
+  needsQuotes = (quoted & inToken) != 0;
+  return out + recipe.length;
 }
 
 bool IsAscii(std::string_view text) {
@@ -122,8 +184,9 @@ void AppendWideInverse(const TMatchCollection& matches, std::string& inverse) {
 void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequence,
                         std::string& inverse) {
   const std::int32_t last = matches.Count() - 1;
+  // A short token's inverse is written kShortToken + 1 characters wide.
   const auto roomFor = [&](std::int32_t tokens) {
-    return sequence.size() + 2 * static_cast<std::size_t>(tokens);
+    return sequence.size() + 2 * static_cast<std::size_t>(tokens) + kShortToken + 1;
   };
   std::size_t length = inverse.size();
   inverse.resize(length + roomFor(last + 1));
@@ -131,11 +194,15 @@ void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequen
     if (n != last) inverse[length++] = ' ';
     const std::size_t itemStart = length;
     const TMatch match = matches.Item(n);
-    const std::string_view token = sequence.substr(static_cast<std::size_t>(match.FirstIndex()),
-                                                   static_cast<std::size_t>(match.Length()));
+    const auto start = static_cast<std::size_t>(match.FirstIndex());
+    const auto tokenLength = static_cast<std::size_t>(match.Length());
     bool needsQuotes = false;
-    length = static_cast<std::size_t>(
-        WriteInvertedAsciiToken(inverse.data() + length, token, needsQuotes) - inverse.data());
+    char* const out = inverse.data() + length;
+    char* const end =
+        tokenLength <= kShortToken && start + kShortToken <= sequence.size()
+            ? WriteInvertedShortToken(out, sequence.data() + start, tokenLength, needsQuotes)
+            : WriteInvertedAsciiToken(out, sequence.substr(start, tokenLength), needsQuotes);
+    length = static_cast<std::size_t>(end - inverse.data());
     if (needsQuotes) {
       // Quoting makes the item longer than the room counted for it.
       inverse.resize(length);
