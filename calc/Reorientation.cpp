@@ -77,12 +77,19 @@ void ReorientInPlace(std::string& text, Turn turn) {
   }
   text.resize(length + primes);
   char* const data = text.data();
-  std::size_t write = length + primes;
-  for (std::size_t read = length; read-- > 0;) {
-    const auto c = static_cast<unsigned char>(data[read]);
-    data[write - 1] = '\'';
-    write -= table.primed[c];
-    data[--write] = table.renamed[c];
+  if (primes == 0) {
+    // Nothing moves: each byte is renamed where it stands.
+    for (std::size_t i = 0; i < length; ++i) {
+      data[i] = table.renamed[static_cast<unsigned char>(data[i])];
+    }
+  } else {
+    std::size_t write = length + primes;
+    for (std::size_t read = length; read-- > 0;) {
+      const auto c = static_cast<unsigned char>(data[read]);
+      data[write - 1] = '\'';
+      write -= table.primed[c];
+      data[--write] = table.renamed[c];
+    }
   }
   CancelApostrophePairs(text);
 }
