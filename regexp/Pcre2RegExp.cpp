@@ -34,6 +34,36 @@ std::string ErrorText(int errorCode) {
   throw EngineError(E_FAIL, ErrorText(errorCode), kSource);
 }
 
+bool IsAscii(std::u16string_view text) {
+  // No early exit: the loop then runs many units a step.
+  char16_t seen = 0;
+  for (const char16_t unit : text) seen |= unit;
+  return seen < 0x80;
+}
+
+// Whether compiling `pattern` without PCRE2_UCP finds exactly the same
+// matches in any text of ASCII characters. The option changes \d \s \w \b,
+// the POSIX classes and case folding. On ASCII characters \d \s \w and \b
+// mean the same either way, and Unicode's case folding differs from ASCII's
+// only for characters beyond ASCII (the Kelvin sign folds to k, the long s to
+// s), which the pattern must then not name. Whatever is not vouched for here
+// keeps the one compiled form: POSIX classes, property escapes, characters
+// given by number, and options set inside the pattern such as (*UCP).
+bool MatchesAsciiAlikeWithoutUcp(std::u16string_view pattern) {
+  constexpr std::u16string_view kUnvouchedEscapes = u"0123456789pPXxoNuUcgk";
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char16_t unit = pattern[i];
+    const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
+    if (unit >= 0x80) return false;
+    if ((unit == u'[' && next == u':') || (unit == u'(' && next == u'*')) return false;
+    if (unit == u'\\') {
+      if (kUnvouchedEscapes.find(next) != std::u16string_view::npos) return false;
+      ++i;  // an escaped character is not the start of anything
+    }
+  }
+  return true;
+}
+
 struct CodeDeleter {
   void operator()(pcre2_code* code) const { pcre2_code_free(code); }
 };
@@ -105,29 +135,40 @@ void Pcre2RegExp::SetGlobal(bool global) {
   global_ = global;
 }
 
-void Pcre2RegExp::CompileIfChanged() {
-  if (!changed_ && compiled_) return;
-  compiled_.reset();
-  // PCRE2_UCP gives \s its Unicode meaning (the ideographic space included)
-  // and makes case folding Unicode's, in this one-unit-a-character mode too.
-  std::uint32_t options = PCRE2_UCP;
-  if (ignoreCase_) options |= PCRE2_CASELESS;
-  int errorCode = 0;
-  PCRE2_SIZE errorOffset = 0;
+// Compiles `pattern` with `options`; a pattern that does not compile is null.
+std::unique_ptr<Pcre2RegExp::Compiled> Pcre2RegExp::Compile(std::uint32_t options, int& errorCode,
+                                                            PCRE2_SIZE& errorOffset) const {
   auto compiled = std::make_unique<Compiled>();
   compiled->code.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern_.data()), pattern_.size(),
                                      options, &errorCode, &errorOffset, nullptr));
-  ++compileCount_;
-  if (!compiled->code) {
-    throw EngineError(REGEXP_E_SYNTAX,
-                      ErrorText(errorCode) + " at pattern offset " + std::to_string(errorOffset),
-                      kSource);
-  }
+  if (!compiled->code) return nullptr;
   // Without JIT support (or memory for it) the interpreter gives the same
   // results, only slower.
   compiled->jit = pcre2_jit_compile(compiled->code.get(), PCRE2_JIT_COMPLETE) == 0;
   compiled->matchData.reset(pcre2_match_data_create_from_pattern(compiled->code.get(), nullptr));
   if (!compiled->matchData) throw EngineError(E_OUTOFMEMORY, {}, kSource);
+  return compiled;
+}
+
+void Pcre2RegExp::CompileIfChanged() {
+  if (!changed_ && compiled_) return;
+  compiled_.reset();
+  forAscii_.reset();
+  // PCRE2_UCP gives \s its Unicode meaning (the ideographic space included)
+  // and makes case folding Unicode's, in this one-unit-a-character mode too.
+  const std::uint32_t caseless = ignoreCase_ ? PCRE2_CASELESS : 0;
+  int errorCode = 0;
+  PCRE2_SIZE errorOffset = 0;
+  auto compiled = Compile(PCRE2_UCP | caseless, errorCode, errorOffset);
+  ++compileCount_;
+  if (!compiled) {
+    throw EngineError(REGEXP_E_SYNTAX,
+                      ErrorText(errorCode) + " at pattern offset " + std::to_string(errorOffset),
+                      kSource);
+  }
+  // Unicode's properties cost the compiled code a lookup on every character
+  // it tests against \s; on ASCII text they change nothing for most patterns.
+  if (MatchesAsciiAlikeWithoutUcp(pattern_)) forAscii_ = Compile(caseless, errorCode, errorOffset);
   compiled_ = std::move(compiled);
   changed_ = false;
 }
@@ -142,15 +183,16 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
     throw EngineError(E_OUTOFMEMORY, "The text is too long to search", kSource);
   }
   CompileIfChanged();
+  Compiled& compiled = forAscii_ && IsAscii(sourceString) ? *forAscii_ : *compiled_;
   MatchSpans spans;
   // Room for one match in two units spares the copies of a growing store on
   // long texts; pages that no match reaches are never touched.
   if (global_) spans.Reserve(sourceString.size() / 2 + 1);
-  const PCRE2_SIZE* const ovector = pcre2_get_ovector_pointer(compiled_->matchData.get());
+  const PCRE2_SIZE* const ovector = pcre2_get_ovector_pointer(compiled.matchData.get());
   std::size_t start = 0;
   std::uint32_t options = 0;
   while (start <= sourceString.size()) {
-    const int rc = compiled_->Match(sourceString, start, options);
+    const int rc = compiled.Match(sourceString, start, options);
     if (rc == PCRE2_ERROR_NOMATCH) {
       if (options == 0 || start >= sourceString.size()) break;
       ++start;

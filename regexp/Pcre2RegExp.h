@@ -11,7 +11,9 @@ namespace seqshift {
 // character (no UTF mode, so lone surrogates are ordinary characters), with
 // Unicode properties for \s and case folding. It compiles only when the
 // pattern or a flag changed since the last compile, JIT-compiles when it can,
-// and reuses one match-data block across executions.
+// and reuses one match-data block across executions. Texts of ASCII
+// characters are searched without the properties when that cannot change a
+// match, which is quicker.
 class Pcre2RegExp final : public IRegExp2 {
  public:
   Pcre2RegExp();
@@ -29,6 +31,8 @@ class Pcre2RegExp final : public IRegExp2 {
 
  private:
   struct Compiled;
+  std::unique_ptr<Compiled> Compile(std::uint32_t options, int& errorCode,
+                                    std::size_t& errorOffset) const;
   void CompileIfChanged();
 
   std::u16string pattern_;
@@ -37,6 +41,9 @@ class Pcre2RegExp final : public IRegExp2 {
   bool changed_ = true;
   int compileCount_ = 0;
   std::unique_ptr<Compiled> compiled_;
+  // The same pattern without Unicode properties, for texts of ASCII
+  // characters, when it finds the same matches in them.
+  std::unique_ptr<Compiled> forAscii_;
 };
 
 // The product's engine factory: a new Pcre2RegExp for every connection.
