@@ -179,23 +179,28 @@ void AppendWideInverse(const TMatchCollection& matches, std::string& inverse) {
 }
 
 // For ASCII text, where a code unit is a byte, each token is read from the
-// 8-bit text at the same place, and written through a pointer into room made
-// once: a token grows by at most its apostrophe, and a space parts the items.
+// 8-bit text at the same place and written through a pointer: a token grows
+// by at most its apostrophe, and a space parts the items. The room for all of
+// them is reserved at once, but filled (and so touched) a step at a time, so
+// that a long text's result costs no more memory than it takes.
 void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequence,
                         std::string& inverse) {
+  constexpr std::size_t kRoomStep = 64 * 1024;
   const std::int32_t last = matches.Count() - 1;
-  // A short token's inverse is written kShortToken + 1 characters wide.
-  const auto roomFor = [&](std::int32_t tokens) {
-    return sequence.size() + 2 * static_cast<std::size_t>(tokens) + kShortToken + 1;
-  };
+  inverse.reserve(inverse.size() + sequence.size() + 2 * static_cast<std::size_t>(last + 1));
   std::size_t length = inverse.size();
-  inverse.resize(length + roomFor(last + 1));
   for (std::int32_t n = last; n >= 0; --n) {
-    if (n != last) inverse[length++] = ' ';
-    const std::size_t itemStart = length;
     const TMatch match = matches.Item(n);
     const auto start = static_cast<std::size_t>(match.FirstIndex());
     const auto tokenLength = static_cast<std::size_t>(match.Length());
+    // The space, then the token and its apostrophe; a short token's inverse
+    // is written kShortToken + 1 characters wide.
+    const std::size_t room = length + 2 + std::max(tokenLength, kShortToken);
+    if (room > inverse.size()) {
+      inverse.resize(std::max(room, std::min(inverse.size() + kRoomStep, inverse.capacity())));
+    }
+    if (n != last) inverse[length++] = ' ';
+    const std::size_t itemStart = length;
     bool needsQuotes = false;
     char* const out = inverse.data() + length;
     char* const end =
@@ -208,7 +213,6 @@ void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequen
       inverse.resize(length);
       QuoteIfNeeded(inverse, itemStart);
       length = inverse.size();
-      inverse.resize(length + roomFor(n));
     }
   }
   inverse.resize(length);
