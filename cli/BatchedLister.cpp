@@ -27,14 +27,30 @@ constexpr std::size_t kLongLine = 64 * 1024;
 }  // namespace
 
 // Keeps a piece's listings and notes until the pieces before it are written.
+// It fills strings of its own and hands them to the piece at the end: pieces
+// lie side by side, and two threads writing to neighbours would fight over
+// the cache lines between them on every write.
 class BatchedLister::PieceSink final : public ListingSink {
  public:
-  explicit PieceSink(Piece& piece) : piece_(piece) {}
-  void Write(std::string_view bytes) override { piece_.output.append(bytes); }
-  void Note(std::string_view note) override { piece_.notes += ErrorLine(note); }
+  explicit PieceSink(Piece& piece) : piece_(piece) {
+    // The piece's strings are empty, but keep their room from earlier batches.
+    output_.swap(piece_.output);
+    notes_.swap(piece_.notes);
+  }
+  ~PieceSink() override {
+    output_.swap(piece_.output);
+    notes_.swap(piece_.notes);
+  }
+  PieceSink(const PieceSink&) = delete;
+  PieceSink& operator=(const PieceSink&) = delete;
+
+  void Write(std::string_view bytes) override { output_.append(bytes); }
+  void Note(std::string_view note) override { notes_ += ErrorLine(note); }
 
  private:
   Piece& piece_;
+  std::string output_;
+  std::string notes_;
 };
 
 BatchedLister::BatchedLister(CommandLine::Notation notation, const EngineFactory& engineFactory,
@@ -108,7 +124,8 @@ void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) {
 }
 
 void BatchedLister::ListPieces(Lister& lister, std::size_t pieceCount) {
-  std::string& text = &lister == &lister_ ? text_ : helperText_;
+  // Each thread's own: see PieceSink.
+  std::string text;
   for (std::size_t piece = nextPiece_++; piece < pieceCount; piece = nextPiece_++) {
     ListPiece(lister, piece, text);
   }

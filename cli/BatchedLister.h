@@ -59,9 +59,6 @@ class BatchedLister {
   std::size_t firstNumber_ = 1;     // the number of the first waiting line
   std::vector<Piece> pieces_;
   std::atomic<std::size_t> nextPiece_ = 0;
-  // The line each thread lists; their room is reused.
-  std::string text_;
-  std::string helperText_;
 };
 
 }  // namespace seqshift
