@@ -13,6 +13,11 @@ namespace {
 struct TurnTable {
   std::array<char, 256> renamed{};
   std::array<std::uint8_t, 256> primed{};
+  // The letters that gain a prime, for counting them by comparison: a
+  // byte-table lookup does not vectorize. The second repeats the first when
+  // only one letter does.
+  char primedLetter = '\0';
+  char otherPrimedLetter = '\0';
 };
 
 constexpr TurnTable MakeTurnTable(Turn turn) {
@@ -39,6 +44,10 @@ constexpr TurnTable MakeTurnTable(Turn turn) {
     const auto from = static_cast<unsigned char>(row.from);
     table.renamed[from] = to.letter;
     table.primed[from] = to.primed;
+    if (to.primed) {
+      table.otherPrimedLetter = row.from;
+      if (table.primedLetter == '\0') table.primedLetter = row.from;
+    }
   }
   return table;
 }
@@ -64,9 +73,23 @@ std::string ReorientSequence(std::string_view text, Turn turn) {
 // place and kept only when the letter gains one.
 void ReorientInPlace(std::string& text, Turn turn) {
   const TurnTable& table = TableFor(turn);
-  std::size_t primes = 0;
-  for (const char c : text) primes += table.primed[static_cast<unsigned char>(c)];
   const std::size_t length = text.size();
+  // How many primes are added, and whether the result holds "''": renaming
+  // moves no apostrophe, so a pair is one already there or an added prime
+  // followed by an apostrophe. Told from the text before it is written, this
+  // spares reading the renamed bytes back at once, which would wait for
+  // every one of their stores.
+  std::size_t primes = 0;
+  unsigned makesPair = 0;
+  const auto isPrimed = [&table](char c) {
+    return unsigned{c == table.primedLetter} | unsigned{c == table.otherPrimedLetter};
+  };
+  for (std::size_t i = 0; i + 1 < length; ++i) {
+    const unsigned primed = isPrimed(text[i]);
+    primes += primed;
+    makesPair |= (primed | unsigned{text[i] == '\''}) & unsigned{text[i + 1] == '\''};
+  }
+  if (length > 0) primes += isPrimed(text[length - 1]);
   if (primes > 0 && text.capacity() < length + primes) {
     // Growing in place would double the room; a long text is better copied
     // once into a string of the size it needs.
@@ -91,7 +114,7 @@ void ReorientInPlace(std::string& text, Turn turn) {
       data[--write] = table.renamed[c];
     }
   }
-  CancelApostrophePairs(text);
+  if (makesPair != 0) CancelApostrophePairs(text);
 }
 
 std::array<std::string, 3> ReorientForAllTurns(std::string_view text) {
