@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "calc/Listing.h"
-#include "cli/SeqshiftCli.h"
 #include "regexp/Pcre2RegExp.h"
+#include "tests/cli/InProcessCli.h"
 
 // Inputs of thousands of lines are listed by two threads at once; these tests
 // hold the output to what listing the lines one by one gives.
 
 namespace seqshift {
 namespace {
+
+using testing::CliRun;
+using testing::RunCliInProcess;
 
 // A real engine that fails every scan of one text, as an engine that runs out
 // of memory on it would.
@@ -37,34 +37,6 @@ class EngineFailingOn final : public IRegExp2 {
 
 EngineFactory FactoryFailingOn(std::u16string failing) {
   return [failing] { return EngineCreation{S_OK, std::make_shared<EngineFailingOn>(failing)}; };
-}
-
-std::string ReadAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  return text;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunWithInput(const std::vector<std::string_view>& arguments, const std::string& input,
-                    const EngineFactory& factory) {
-  using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-  File in(std::tmpfile(), std::fclose), out(std::tmpfile(), std::fclose),
-      err(std::tmpfile(), std::fclose);
-  std::fwrite(input.data(), 1, input.size(), in.get());
-  std::fflush(in.get());
-  ::lseek(fileno(in.get()), 0, SEEK_SET);
-  const int status =
-      RunSeqshiftCli(arguments, fileno(in.get()), fileno(out.get()), err.get(), factory);
-  return {status, ReadAll(out.get()), ReadAll(err.get())};
 }
 
 // The listing of each line on its own, one component for all.
@@ -96,7 +68,7 @@ TEST(BatchedListing, ManyLinesAreListedAsOneByOne) {
     const std::size_t moves = n % 997 == 0 ? 50'000 : random() % 17;
     for (std::size_t m = 0; m < moves; ++m) lines[n] += alphabet[random() % std::size(alphabet)];
   }
-  const CliRun run = RunWithInput({}, Joined(lines), Pcre2EngineFactory());
+  const CliRun run = RunCliInProcess({}, Joined(lines), Pcre2EngineFactory());
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out == ListedOneByOne(lines)) << "the listings differ";
@@ -108,7 +80,7 @@ TEST(BatchedListing, AFailureLeavesExactlyTheOutputBeforeIt) {
   lines[3'210] = "R X";
   std::vector<std::string> before(lines.begin(), lines.begin() + 3'210);
   const std::string expected = ListedOneByOne(before) + "<i>(R')</i><br>R X\n";
-  const CliRun run = RunWithInput({}, Joined(lines), FactoryFailingOn(u"F X"));
+  const CliRun run = RunCliInProcess({}, Joined(lines), FactoryFailingOn(u"F X"));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "seqshift-cli: engine failed\n");
   EXPECT_TRUE(run.out == expected) << "the output differs";
@@ -117,7 +89,7 @@ TEST(BatchedListing, AFailureLeavesExactlyTheOutputBeforeIt) {
 TEST(BatchedListing, NotesComeInLineOrder) {
   std::vector<std::string> lines(3'000, "R U R'");
   for (const std::size_t n : {9u, 1'499u, 2'998u}) lines[n] = "R)";
-  const CliRun run = RunWithInput({"--notation=full"}, Joined(lines), Pcre2EngineFactory());
+  const CliRun run = RunCliInProcess({"--notation=full"}, Joined(lines), Pcre2EngineFactory());
   EXPECT_EQ(run.status, 0);
   std::string expected;
   for (const int n : {10, 1'500, 2'999}) {

@@ -1,44 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "cli/SeqshiftCli.h"
+#include "tests/cli/InProcessCli.h"
 #include "tests/support/ScriptedEngine.h"
 
 namespace seqshift {
 namespace {
 
+using testing::CliRun;
 using testing::FactoryFor;
+using testing::RunCliInProcess;
 using testing::ScriptedEngine;
 
-std::string ReadAll(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  return text;
-}
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 CliRun RunWithInput(const std::string& input, const EngineFactory& factory) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::tmpfile(), std::fclose);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), std::fclose);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> err(std::tmpfile(), std::fclose);
-  std::fwrite(input.data(), 1, input.size(), in.get());
-  std::fflush(in.get());
-  ::lseek(fileno(in.get()), 0, SEEK_SET);
-  const int status = RunSeqshiftCli({}, fileno(in.get()), fileno(out.get()), err.get(), factory);
-  return {status, ReadAll(out.get()), ReadAll(err.get())};
+  return RunCliInProcess({}, input, factory);
 }
 
 TEST(CliFaults, AFailingEngineStopsTheRunAfterTheLinesAlreadyListed) {
