@@ -55,6 +55,10 @@ constexpr TurnTable MakeTurnTable(Turn turn) {
 constexpr std::array<TurnTable, 3> kTurnTables{
     MakeTurnTable(Turn::By90), MakeTurnTable(Turn::By180), MakeTurnTable(Turn::By270)};
 
+// Every turn primes a slice, so no table counts NUL bytes as primed letters.
+static_assert(kTurnTables[0].primedLetter != '\0' && kTurnTables[1].primedLetter != '\0' &&
+              kTurnTables[2].primedLetter != '\0');
+
 const TurnTable& TableFor(Turn turn) {
   return kTurnTables[static_cast<std::size_t>(turn) - 1];
 }
