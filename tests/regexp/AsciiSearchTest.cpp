@@ -84,10 +84,10 @@ TEST(AsciiSearch, FindsWhatUnicodePropertiesFind) {
   const std::vector<std::u16string> patterns{
       u"([FBRLUDSME][^FBRLUDSME\\s]*)",  // the move pattern
       u"\\s+", u"\\S\\s", u"\\w+", u"\\W", u"\\d", u"\\D\\d", u"\\bR", u"\\Bs\\b", u"[^a-z\\s]+",
-      u"[k-s]", u"k", u"S", u"(?i)k(?-i)K", u"(?<=\\w)\\s", u"\\h\\v", u"\\R",
+      u"[k-s]", u"k", u"S", u"(?i)k(?-i)K", u"(?<=\\w)\\s", u"\\h\\v", u"\\R", u"\\QK\\E",
       // Not vouched for, so searched with the properties on ASCII text too.
       u"[[:upper:]]+", u"[[:^alpha:]]", u"\\p{Lu}", u"\\x{212A}", u"\\x{17F}", u"\u212A",
-      u"[\u017F]", u"(*UCP)\\w", u"(a)\\1", u"\\QK\\E", u"\\0101"};
+      u"[\u017F]", u"(*UCP)\\w", u"(a)\\1", u"\\0101"};
   const std::vector<std::u16string> texts = AsciiTexts();
   for (const std::u16string& pattern : patterns) {
     for (const bool ignoreCase : {false, true}) {
