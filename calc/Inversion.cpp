@@ -76,7 +76,7 @@ constexpr std::array<bool, 256> kQuoted = MakeQuotedTable();
 // come at random in real input, so the loop does not branch on them: a
 // pending apostrophe is always written and kept only before another
 // character, and an apostrophe read is written and then not kept.
-char* WriteInvertedAsciiToken(char* out, std::string_view token, bool& needsQuotes) {
+constexpr char* WriteInvertedAsciiToken(char* out, std::string_view token, bool& needsQuotes) {
   std::size_t pending = 0;  // 1 while an apostrophe waits for its partner
   bool quoted = false;
   for (const char c : token) {
@@ -106,27 +106,26 @@ struct ShortTokenRecipe {
   std::uint8_t length = 0;
 };
 
-// One recipe for each length and set of apostrophe positions, made by
-// running AppendInvertedToken's rule on the positions.
+// One recipe for each length and set of apostrophe positions, read off what
+// WriteInvertedAsciiToken writes for a token whose other characters name
+// their positions.
 constexpr std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> MakeRecipes() {
   std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> recipes{};
   for (std::size_t length = 0; length <= kShortToken; ++length) {
     for (std::size_t apostrophes = 0; apostrophes < (std::size_t{1} << length); ++apostrophes) {
-      ShortTokenRecipe& recipe = recipes[length << kShortToken | apostrophes];
-      const auto emit = [&recipe](std::size_t from) {
-        recipe.from[recipe.length++] = static_cast<std::uint8_t>(from);
-      };
-      bool pendingApostrophe = false;
+      std::array<char, kShortToken> token{};
       for (std::size_t i = 0; i < length; ++i) {
-        if (apostrophes >> i & 1) {
-          pendingApostrophe = !pendingApostrophe;
-          continue;
-        }
-        if (pendingApostrophe) emit(ShortTokenRecipe::kApostrophe);
-        pendingApostrophe = false;
-        emit(i);
+        token[i] = apostrophes >> i & 1 ? '\'' : static_cast<char>('0' + i);
       }
-      if (!pendingApostrophe) emit(ShortTokenRecipe::kApostrophe);
+      std::array<char, kShortToken + 1> written{};
+      bool needsQuotes = false;
+      const char* const end = WriteInvertedAsciiToken(
+          written.data(), std::string_view(token.data(), length), needsQuotes);
+      ShortTokenRecipe& recipe = recipes[length << kShortToken | apostrophes];
+      for (const char* c = written.data(); c != end; ++c) {
+        recipe.from[recipe.length++] =
+            *c == '\'' ? ShortTokenRecipe::kApostrophe : static_cast<std::uint8_t>(*c - '0');
+      }
     }
   }
   return recipes;
