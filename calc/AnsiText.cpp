@@ -68,16 +68,20 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+  // No early exit: the loop then runs many bytes a step.
+  unsigned char seen = 0;
+  for (const char c : text) seen |= static_cast<unsigned char>(c);
+  return seen < 0x80;
+}
+
 // Both conversions write into a buffer sized for the worst case and walk runs
 // of ASCII without a branch per kind of character: they run on every
 // keystroke over the whole input, and on every token of the inverse.
 std::u16string AnsiToWide(std::string_view text) {
   // Most texts are ASCII: each byte is its unit, copied without the zeroing
-  // and the branches below. The test has no early exit, so it runs many bytes
-  // a step.
-  unsigned char seen = 0;
-  for (const char c : text) seen |= static_cast<unsigned char>(c);
-  if (seen < 0x80) return std::u16string(text.begin(), text.end());
+  // and the branches below.
+  if (IsAscii(text)) return std::u16string(text.begin(), text.end());
   // Every byte gives at most one unit; four bytes give two.
   std::u16string wide(text.size(), u'\0');
   char16_t* out = wide.data();

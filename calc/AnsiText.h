@@ -12,6 +12,9 @@ namespace seqshift {
 
 std::u16string AnsiToWide(std::string_view text);
 
+// Whether every byte of `text` is ASCII, so that each is its own UTF-16 unit.
+bool IsAscii(std::string_view text);
+
 // Appends `text` to `out` as UTF-8. U+DC80..U+DCFF standing alone become the
 // byte they carry; any other lone surrogate is written in the three-byte form
 // UTF-8 would give it, which converts back to the same bytes.

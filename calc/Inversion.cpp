@@ -155,13 +155,6 @@ char* WriteInvertedShortToken(char* out, const char* token, std::size_t length, 
   return out + recipe.length;
 }
 
-bool IsAscii(std::string_view text) {
-  // No early exit: the loop then runs many bytes a step.
-  unsigned char seen = 0;
-  for (const char c : text) seen |= static_cast<unsigned char>(c);
-  return seen < 0x80;
-}
-
 // Each inverted token is made in place at the end of the result: the join's
 // quoting looks at one item at a time, so this gives the same text as
 // collecting the tokens in a list and joining it, without the list.
