@@ -1,13 +1,19 @@
 // Arbitrary patterns, flags and texts through the regular-expression
-// component: every failure must be one of the component's exceptions, and
-// every match must lie inside the text.
+// component: every failure must be one of the component's exceptions, every
+// match must lie inside the text, and every answer must be PCRE2's own with
+// Unicode properties, called directly. With flag 4 the pattern is one of
+// those that search ASCII texts with a second form, and the text is ASCII:
+// the differential oracle for that form.
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "regexp/AsciiProvenPatterns.h"
 #include "regexp/Pcre2RegExp.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
+#include "tests/support/Pcre2Reference.h"
 
 namespace {
 
@@ -36,8 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
   }
-  const std::u16string pattern = Units(rest.substr(0, split));
-  const std::u16string text = Units(rest.substr(split < rest.size() ? split + 2 : split));
+  std::u16string pattern = Units(rest.substr(0, split));
+  std::u16string text = Units(rest.substr(split < rest.size() ? split + 2 : split));
+  if (flags & 4) {
+    const auto& proven = seqshift::kAsciiProvenPatterns;
+    pattern = proven[(flags >> 3) % proven.size()];
+    for (char16_t& unit : text) unit &= 0x7F;
+  }
   // A pattern that backtracks hard may take up to PCRE2's match limit at every
   // start of a global scan; short texts keep each run within the time limit.
   if (pattern.size() > 256 || text.size() > 512) return 0;
@@ -59,8 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     if (!(flags & 2) && matches.Count() > 1) std::abort();
+    const seqshift::testing::Pcre2Reference reference(pattern, flags & 1);
+    const auto expected = reference.Find(text, flags & 2);
+    if (expected.size() != static_cast<std::size_t>(matches.Count())) std::abort();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      const seqshift::TMatch match = matches.Item(static_cast<std::int32_t>(i));
+      if (expected[i] != std::pair{match.FirstIndex(), match.Length()}) std::abort();
+    }
   } catch (const seqshift::Exception&) {
     // The component's own failures (a bad pattern, a match limit) are expected.
+  } catch (const std::runtime_error&) {
+    // So are the reference's, where its interpreter meets a limit the JIT does not.
   }
   return 0;
 }

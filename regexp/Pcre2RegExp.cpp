@@ -1,8 +1,11 @@
 #include "regexp/Pcre2RegExp.h"
 
+#include "regexp/AsciiProvenPatterns.h"
+
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -41,27 +44,9 @@ bool IsAscii(std::u16string_view text) {
   return seen < 0x80;
 }
 
-// Whether compiling `pattern` without PCRE2_UCP finds exactly the same
-// matches in any text of ASCII characters. The option changes \d \s \w \b,
-// the POSIX classes and case folding. On ASCII characters \d \s \w and \b
-// mean the same either way, and Unicode's case folding differs from ASCII's
-// only for characters beyond ASCII (the Kelvin sign folds to k, the long s to
-// s), which the pattern must then not name. Whatever is not vouched for here
-// keeps the one compiled form: POSIX classes, property escapes, characters
-// given by number, and options set inside the pattern such as (*UCP).
-bool MatchesAsciiAlikeWithoutUcp(std::u16string_view pattern) {
-  constexpr std::u16string_view kUnvouchedEscapes = u"0123456789pPXxoNuUcgk";
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char16_t unit = pattern[i];
-    const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
-    if (unit >= 0x80) return false;
-    if ((unit == u'[' && next == u':') || (unit == u'(' && next == u'*')) return false;
-    if (unit == u'\\') {
-      if (kUnvouchedEscapes.find(next) != std::u16string_view::npos) return false;
-      ++i;  // an escaped character is not the start of anything
-    }
-  }
-  return true;
+bool IsAsciiProven(std::u16string_view pattern) {
+  return std::find(kAsciiProvenPatterns.begin(), kAsciiProvenPatterns.end(), pattern) !=
+         kAsciiProvenPatterns.end();
 }
 
 struct CodeDeleter {
@@ -153,7 +138,7 @@ std::unique_ptr<Pcre2RegExp::Compiled> Pcre2RegExp::Compile(std::uint32_t option
 void Pcre2RegExp::CompileIfChanged() {
   if (!changed_ && compiled_) return;
   compiled_.reset();
-  forAscii_.reset();
+  asciiForm_.reset();
   // PCRE2_UCP gives \s its Unicode meaning (the ideographic space included)
   // and makes case folding Unicode's, in this one-unit-a-character mode too.
   const std::uint32_t caseless = ignoreCase_ ? PCRE2_CASELESS : 0;
@@ -166,9 +151,7 @@ void Pcre2RegExp::CompileIfChanged() {
                       ErrorText(errorCode) + " at pattern offset " + std::to_string(errorOffset),
                       kSource);
   }
-  // Unicode's properties cost the compiled code a lookup on every character
-  // it tests against \s; on ASCII text they change nothing for most patterns.
-  if (MatchesAsciiAlikeWithoutUcp(pattern_)) forAscii_ = Compile(caseless, errorCode, errorOffset);
+  if (IsAsciiProven(pattern_)) asciiForm_ = Compile(caseless, errorCode, errorOffset);
   compiled_ = std::move(compiled);
   changed_ = false;
 }
@@ -183,7 +166,7 @@ TMatchCollection Pcre2RegExp::Execute(std::u16string sourceString) {
     throw EngineError(E_OUTOFMEMORY, "The text is too long to search", kSource);
   }
   CompileIfChanged();
-  Compiled& compiled = forAscii_ && IsAscii(sourceString) ? *forAscii_ : *compiled_;
+  Compiled& compiled = asciiForm_ && IsAscii(sourceString) ? *asciiForm_ : *compiled_;
   MatchSpans spans;
   // Room for one match in two units spares the copies of a growing store on
   // long texts; pages that no match reaches are never touched.

@@ -11,9 +11,10 @@ namespace seqshift {
 // character (no UTF mode, so lone surrogates are ordinary characters), with
 // Unicode properties for \s and case folding. It compiles only when the
 // pattern or a flag changed since the last compile, JIT-compiles when it can,
-// and reuses one match-data block across executions. Texts of ASCII
-// characters are searched without the properties when that cannot change a
-// match, which is quicker.
+// and reuses one match-data block across executions. Every answer is PCRE2's
+// own with Unicode properties; only the patterns proven to find the same in
+// ASCII texts without them (AsciiProvenPatterns.h) search such texts with a
+// second, quicker form.
 class Pcre2RegExp final : public IRegExp2 {
  public:
   Pcre2RegExp();
@@ -41,9 +42,7 @@ class Pcre2RegExp final : public IRegExp2 {
   bool changed_ = true;
   int compileCount_ = 0;
   std::unique_ptr<Compiled> compiled_;
-  // The same pattern without Unicode properties, for texts of ASCII
-  // characters, when it finds the same matches in them.
-  std::unique_ptr<Compiled> forAscii_;
+  std::unique_ptr<Compiled> asciiForm_;  // for ASCII texts, when proven equal
 };
 
 // The product's engine factory: a new Pcre2RegExp for every connection.
