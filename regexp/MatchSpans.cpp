@@ -27,9 +27,6 @@ struct MatchSpans::Compact {
   std::vector<SideValue> sideLengths;
   std::size_t count = 0;
   std::uint32_t lastStart = 0;
-  // The last start looked up, for lookups next to it.
-  mutable std::size_t cachedIndex = static_cast<std::size_t>(-1);
-  mutable std::uint32_t cachedStart = 0;
 };
 
 namespace {
@@ -107,13 +104,6 @@ std::uint32_t MatchSpans::Compact::StartAt(std::size_t index) const {
   const auto stepAt = [this](std::size_t i) { return bytes[EntryOf(i)]; };
   if (index % kBlock == 0) return BlockStart(index / kBlock);
   if (stepAt(index) == kOnTheSide) return Lookup(sideStarts, index);
-  // Next to the last lookup, in the same block: one step from it.
-  if (index == cachedIndex + 1 && cachedIndex / kBlock == index / kBlock) {
-    return cachedStart + stepAt(index);
-  }
-  if (index + 1 == cachedIndex && stepAt(cachedIndex) != kOnTheSide && cachedIndex % kBlock != 0) {
-    return cachedStart - stepAt(cachedIndex);
-  }
   std::uint32_t start = BlockStart(index / kBlock);
   for (std::size_t i = index - index % kBlock + 1; i <= index; ++i) {
     start = stepAt(i) == kOnTheSide ? Lookup(sideStarts, i) : start + stepAt(i);
@@ -123,8 +113,6 @@ std::uint32_t MatchSpans::Compact::StartAt(std::size_t index) const {
 
 MatchSpans::Span MatchSpans::Compact::At(std::size_t index) const {
   const std::uint32_t start = StartAt(index);
-  cachedIndex = index;
-  cachedStart = start;
   const std::uint8_t length = bytes[EntryOf(index) + 1];
   return {start, length == kOnTheSide ? Lookup(sideLengths, index) : length};
 }

@@ -14,8 +14,8 @@ namespace seqshift {
 // were the largest thing alive while a long sequence was inverted. Matches
 // come left to right, so each is kept as the step from the previous match's
 // start and its length, one byte each; every 16th match also keeps its start
-// in full, so a lookup walks at most 15 steps, and a lookup next to the one
-// before it (as a scan from either end makes) takes one. A step or length
+// in full, so a lookup walks at most 15 steps, and keeps no state: lookups
+// from any number of readers are safe. A step or length
 // that does not fit a byte, or a step back, is kept in full on the side.
 //
 // A scan that cannot find more than a few thousand matches (Reserve says how
