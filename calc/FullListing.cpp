@@ -1,7 +1,7 @@
 #include "calc/FullListing.h"
 
-#include "calc/NotationRendering.h"
-#include "calc/NotationReorientation.h"
+#include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationReorientation.h"
 
 namespace seqshift {
 
@@ -9,7 +9,8 @@ std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::str
                                                        const ListingLineHandler& onLine) {
   notation::ParseResult parsed = notation::ParseNotation(text);
   if (parsed.problem) {
-    EmitListing(regExp, text, onLine);
+    std::string plain(text);
+    EmitListing(regExp, plain, onLine);
     return parsed.problem;
   }
   // One tree, turned in place a quarter further for each line: a copy of a

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/Listing.h"
-#include "calc/NotationParser.h"
+#include "calc/notation/NotationParser.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
 namespace seqshift {

@@ -5,23 +5,16 @@
 #include <cstdint>
 
 #include "calc/AnsiText.h"
+#include "calc/Apostrophes.h"
 
 namespace seqshift {
 
 namespace {
 
-bool NeedsQuotes(std::string_view item) {
-  return std::any_of(item.begin(), item.end(), [](char c) {
-    const auto code = static_cast<unsigned char>(c);
-    return (code >= 1 && code <= ' ') || c == '"';
-  });
-}
-
 // Puts the item that runs from `itemStart` to the end of `joined` in double
-// quotes, with its own double quotes doubled, if it needs them.
-void QuoteIfNeeded(std::string& joined, std::size_t itemStart) {
+// quotes, with its own double quotes doubled.
+void QuoteItem(std::string& joined, std::size_t itemStart) {
   const std::string_view item = std::string_view(joined).substr(itemStart);
-  if (!NeedsQuotes(item)) return;
   std::string quoted = "\"";
   for (const char c : item) {
     if (c == '"') quoted.push_back('"');
@@ -29,35 +22,6 @@ void QuoteIfNeeded(std::string& joined, std::size_t itemStart) {
   }
   quoted.push_back('"');
   joined.replace(itemStart, std::string::npos, quoted);
-}
-
-// Appends `token` with one apostrophe added and its apostrophe pairs deleted,
-// converted to 8-bit text, in one pass: every run of k apostrophes becomes
-// k mod 2 of them, the run that the added apostrophe ends included.
-void AppendInvertedToken(std::string& out, std::u16string_view token) {
-  bool pendingApostrophe = false;
-  std::size_t i = 0;
-  while (i < token.size()) {
-    const char16_t unit = token[i];
-    if (unit == u'\'') {
-      pendingApostrophe = !pendingApostrophe;
-      ++i;
-      continue;
-    }
-    if (pendingApostrophe) out.push_back('\'');
-    pendingApostrophe = false;
-    if (unit < 0x80) {
-      out.push_back(static_cast<char>(unit));
-      ++i;
-      continue;
-    }
-    // A run of other characters converts as a whole, so surrogate pairs stay together.
-    std::size_t end = i + 1;
-    while (end < token.size() && token[end] >= 0x80) ++end;
-    AppendWideAsAnsi(out, token.substr(i, end - i));
-    i = end;
-  }
-  if (!pendingApostrophe) out.push_back('\'');
 }
 
 // The characters that make an item need quotes.
@@ -70,28 +34,21 @@ constexpr std::array<bool, 256> MakeQuotedTable() {
 
 constexpr std::array<bool, 256> kQuoted = MakeQuotedTable();
 
-// AppendInvertedToken for a token of ASCII text, written at `out`, which has
-// room for the token and one more character. Returns the end of what it
-// wrote, and sets `needsQuotes` when the item must be quoted. Apostrophes
-// come at random in real input, so the loop does not branch on them: a
-// pending apostrophe is always written and kept only before another
-// character, and an apostrophe read is written and then not kept.
-constexpr char* WriteInvertedAsciiToken(char* out, std::string_view token, bool& needsQuotes) {
-  std::size_t pending = 0;  // 1 while an apostrophe waits for its partner
+// Writes `token` at `out` with one apostrophe added and its apostrophe pairs
+// deleted: every run of k apostrophes becomes k mod 2 of them, the run that
+// the added apostrophe ends included. `out` has room for the token and one
+// more character, and may be where `token` itself is. Returns the end of what
+// it wrote, and sets `needsQuotes` when the item must be quoted.
+constexpr char* WriteInvertedToken(char* out, std::string_view token, bool& needsQuotes) {
+  std::size_t pending = 0;
   bool quoted = false;
   for (const char c : token) {
-    const std::size_t isOther = c != '\'';
-    *out = '\'';
-    out += pending & isOther;
-    *out = c;
-    out += isOther;
-    pending = (pending ^ 1) & (isOther ^ 1);
+    out = CancelPairsStep(out, c, pending);
     quoted |= kQuoted[static_cast<unsigned char>(c)];
   }
-  *out = '\'';
-  out += pending ^ 1;
+  out = CancelPairsStep(out, '\'', pending);
   needsQuotes = quoted;
-  return out;
+  return FlushPendingApostrophe(out, pending);
 }
 
 // Most tokens are a letter and a suffix of up to three characters.
@@ -107,7 +64,7 @@ struct ShortTokenRecipe {
 };
 
 // One recipe for each length and set of apostrophe positions, read off what
-// WriteInvertedAsciiToken writes for a token whose other characters name
+// WriteInvertedToken writes for a token whose other characters name
 // their positions.
 constexpr std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> MakeRecipes() {
   std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> recipes{};
@@ -119,8 +76,8 @@ constexpr std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> MakeRec
       }
       std::array<char, kShortToken + 1> written{};
       bool needsQuotes = false;
-      const char* const end = WriteInvertedAsciiToken(
-          written.data(), std::string_view(token.data(), length), needsQuotes);
+      const char* const end =
+          WriteInvertedToken(written.data(), std::string_view(token.data(), length), needsQuotes);
       ShortTokenRecipe& recipe = recipes[length << kShortToken | apostrophes];
       for (const char* c = written.data(); c != end; ++c) {
         recipe.from[recipe.length++] =
@@ -133,7 +90,7 @@ constexpr std::array<ShortTokenRecipe, (kShortToken + 1) << kShortToken> MakeRec
 
 constexpr auto kShortTokenRecipes = MakeRecipes();
 
-// WriteInvertedAsciiToken for a token of at most kShortToken characters, with
+// WriteInvertedToken for a token of at most kShortToken characters, with
 // that many readable at `token` and kShortToken + 1 writable at `out`. The
 // token's random length and apostrophes pick a recipe instead of steering
 // branches, and every character is written independently of the others.
@@ -159,14 +116,23 @@ char* WriteInvertedShortToken(char* out, const char* token, std::size_t length, 
 // quoting looks at one item at a time, so this gives the same text as
 // collecting the tokens in a list and joining it, without the list.
 
-// For a text of any characters: each token is taken from the searched text.
+// For a text of any characters: each token is taken from the searched text,
+// converted back to 8-bit text and inverted where it stands. No byte of a
+// character beyond ASCII is an apostrophe, so this inverts the characters.
 void AppendWideInverse(const TMatchCollection& matches, std::string& inverse) {
   const std::int32_t last = matches.Count() - 1;
   for (std::int32_t n = last; n >= 0; --n) {
     if (n != last) inverse.push_back(' ');
     const std::size_t itemStart = inverse.size();
-    AppendInvertedToken(inverse, matches.Item(n).View());
-    QuoteIfNeeded(inverse, itemStart);
+    AppendWideAsAnsi(inverse, matches.Item(n).View());
+    const std::size_t tokenLength = inverse.size() - itemStart;
+    inverse.push_back('\0');  // room for the added apostrophe
+    char* const item = inverse.data() + itemStart;
+    bool needsQuotes = false;
+    const char* const end =
+        WriteInvertedToken(item, std::string_view(item, tokenLength), needsQuotes);
+    inverse.resize(static_cast<std::size_t>(end - inverse.data()));
+    if (needsQuotes) QuoteItem(inverse, itemStart);
   }
 }
 
@@ -198,12 +164,12 @@ void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequen
     char* const end =
         tokenLength <= kShortToken && start + kShortToken <= sequence.size()
             ? WriteInvertedShortToken(out, sequence.data() + start, tokenLength, needsQuotes)
-            : WriteInvertedAsciiToken(out, sequence.substr(start, tokenLength), needsQuotes);
+            : WriteInvertedToken(out, sequence.substr(start, tokenLength), needsQuotes);
     length = static_cast<std::size_t>(end - inverse.data());
     if (needsQuotes) {
       // Quoting makes the item longer than the room counted for it.
       inverse.resize(length);
-      QuoteIfNeeded(inverse, itemStart);
+      QuoteItem(inverse, itemStart);
       length = inverse.size();
     }
   }

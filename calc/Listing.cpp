@@ -11,10 +11,16 @@ TRegExp& SwitchListingFlagsOn(TRegExp& regExp) {
   return regExp;
 }
 
+std::array<std::string_view, 4> ListingLineParts(std::string_view inverse,
+                                                 std::string_view sequence) {
+  return {"<i>(", inverse, ")</i><br>", sequence};
+}
+
 std::string FormatListingLine(std::string_view inverse, std::string_view sequence) {
+  const auto parts = ListingLineParts(inverse, sequence);
   std::string line;
   line.reserve(inverse.size() + sequence.size() + 16);
-  line.append("<i>(").append(inverse).append(")</i><br>").append(sequence);
+  for (const std::string_view part : parts) line.append(part);
   return line;
 }
 
@@ -22,51 +28,25 @@ std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
   return FormatListingLine(InvertSequence(regExp, sequence), sequence);
 }
 
-namespace {
-
-// A quarter turn more: renaming is a permutation with primes, and primes
-// cancel in pairs, so three quarter turns in a row give the same text as
-// ReorientSequence's 90, 180 and 270 from the original.
-void TurnOnce(std::string& text) {
-  ReorientInPlace(text, Turn::By90);
-}
-
-// Hands over one listing line; `inverse` is room reused from line to line.
-void EmitLine(TRegExp& regExp, std::string_view sequence, std::string& inverse,
-              const ListingLineHandler& onLine) {
-  inverse.clear();
-  AppendInverse(regExp, sequence, inverse);
-  onLine(inverse, sequence);
-}
-
-void EmitTurnedLines(TRegExp& regExp, std::string& turned, std::string& inverse,
-                     const ListingLineHandler& onLine) {
-  for (std::size_t quarter = 1; quarter <= kTurns.size(); ++quarter) {
-    if (quarter > 1) TurnOnce(turned);
-    EmitLine(regExp, turned, inverse, onLine);
+// Each line's sequence is the one before it turned a quarter more: renaming
+// is a permutation with primes, and primes cancel in pairs, so three quarter
+// turns in a row give the same texts as ReorientSequence's 90, 180 and 270
+// from the original. One inverse buffer serves the four lines.
+void EmitListing(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
+  std::string inverse;
+  for (std::size_t line = 0; line <= kTurns.size(); ++line) {
+    if (line > 0) ReorientInPlace(text, Turn::By90);
+    inverse.clear();
+    AppendInverse(regExp, text, inverse);
+    onLine(inverse, text);
   }
-}
-
-}  // namespace
-
-void EmitListing(TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine) {
-  std::string inverse;
-  EmitLine(regExp, text, inverse, onLine);
-  std::string turned = ReorientSequence(text, Turn::By90);
-  EmitTurnedLines(regExp, turned, inverse, onLine);
-}
-
-void EmitListingInPlace(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
-  std::string inverse;
-  EmitLine(regExp, text, inverse, onLine);
-  TurnOnce(text);
-  EmitTurnedLines(regExp, text, inverse, onLine);
 }
 
 std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) {
   std::array<std::string, 4> lines;
+  std::string turned(text);
   std::size_t next = 0;
-  EmitListing(regExp, text, [&](std::string_view inverse, std::string_view sequence) {
+  EmitListing(regExp, turned, [&](std::string_view inverse, std::string_view sequence) {
     lines[next++] = FormatListingLine(inverse, sequence);
   });
   return lines;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "calc/Apostrophes.h"
+#include "calc/QuarterTurn.h"
 
 namespace seqshift {
 
@@ -20,31 +21,27 @@ struct TurnTable {
   char otherPrimedLetter = '\0';
 };
 
+// The quarter turn's renaming applied as many times as `turn` has quarters;
+// a letter whose turn reverses an odd number of times gains a prime.
 constexpr TurnTable MakeTurnTable(Turn turn) {
-  struct Replacement {
-    char letter;
-    bool primed = false;
-  };
-  struct Row {
-    char from;
-    Replacement to[3];
-  };
-  constexpr Row kRows[] = {
-      {'B', {{'R'}, {'F'}, {'L'}}},
-      {'F', {{'L'}, {'B'}, {'R'}}},
-      {'L', {{'B'}, {'R'}, {'F'}}},
-      {'R', {{'F'}, {'L'}, {'B'}}},
-      {'M', {{'S', true}, {'M', true}, {'S'}}},
-      {'S', {{'M'}, {'S', true}, {'M', true}}},
-  };
   TurnTable table;
   for (std::size_t byte = 0; byte < 256; ++byte) table.renamed[byte] = static_cast<char>(byte);
-  for (const Row& row : kRows) {
-    const Replacement& to = row.to[static_cast<int>(turn) - 1];
+  for (const QuarterTurnRenaming& row : kQuarterTurn) {
+    char letter = row.from;
+    bool primed = false;
+    for (int quarter = 0; quarter < static_cast<int>(turn); ++quarter) {
+      for (const QuarterTurnRenaming& step : kQuarterTurn) {
+        if (step.from == letter) {
+          letter = step.to;
+          primed = primed != step.reversed;
+          break;
+        }
+      }
+    }
     const auto from = static_cast<unsigned char>(row.from);
-    table.renamed[from] = to.letter;
-    table.primed[from] = to.primed;
-    if (to.primed) {
+    table.renamed[from] = letter;
+    table.primed[from] = primed;
+    if (primed) {
       table.otherPrimedLetter = row.from;
       if (table.primedLetter == '\0') table.primedLetter = row.from;
     }
@@ -119,11 +116,6 @@ void ReorientInPlace(std::string& text, Turn turn) {
     }
   }
   if (makesPair != 0) CancelApostrophePairs(text);
-}
-
-std::array<std::string, 3> ReorientForAllTurns(std::string_view text) {
-  return {ReorientSequence(text, Turn::By90), ReorientSequence(text, Turn::By180),
-          ReorientSequence(text, Turn::By270)};
 }
 
 }  // namespace seqshift

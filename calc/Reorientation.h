@@ -21,7 +21,4 @@ std::string ReorientSequence(std::string_view text, Turn turn);
 // holds the primes that slices gain, else into a string of the exact size.
 void ReorientInPlace(std::string& text, Turn turn);
 
-// The three re-oriented copies, for 90, 180 and 270 degrees.
-std::array<std::string, 3> ReorientForAllTurns(std::string_view text);
-
 }  // namespace seqshift

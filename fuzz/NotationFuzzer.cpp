@@ -11,8 +11,8 @@
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
-#include "calc/NotationParser.h"
-#include "calc/NotationRendering.h"
+#include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationRendering.h"
 #include "regexp/Pcre2RegExp.h"
 #include "tests/support/CubeModel.h"
 

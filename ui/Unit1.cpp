@@ -187,12 +187,8 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   } else {
     Edit1->setToolTip(QString());
     // The text read is not needed after the listing: it is turned in place.
-    EmitListingInPlace(*RegExpObj, text, appendLine);
+    EmitListing(*RegExpObj, text, appendLine);
   }
-}
-
-std::string TForm1::InvertSequence(std::string_view sequence) {
-  return seqshift::InvertSequence(*RegExpObj, sequence);
 }
 
 }  // namespace seqshift

@@ -9,10 +9,9 @@
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
-#include "calc/NotationInversion.h"
-#include "calc/NotationParser.h"
-#include "calc/NotationRendering.h"
-#include "calc/NotationReorientation.h"
+#include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationReorientation.h"
 #include "regexp/Pcre2RegExp.h"
 #include "tests/support/CubeModel.h"
 
@@ -368,9 +367,8 @@ TEST(FullNotation, RandomTreesReadBackAndListTrueOnTheCube) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Parsed(text), tree);
     EXPECT_EQ(Parsed(notation::RenderNotation(tree)), tree);
-    EXPECT_EQ(CubeModel::Apply(notation::InvertNotation(tree)), CubeModel::Apply(tree).Inverse());
-    EXPECT_EQ(notation::RenderNotation(tree, notation::Direction::Inverse),
-              notation::RenderNotation(notation::InvertNotation(tree)));
+    const Sequence inverse = Parsed(notation::RenderNotation(tree, notation::Direction::Inverse));
+    EXPECT_EQ(CubeModel::Apply(inverse), CubeModel::Apply(tree).Inverse());
     ExpectListingTrueOnTheCube(text);
   }
 }

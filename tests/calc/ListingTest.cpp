@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/Listing.h"
+#include "calc/Reorientation.h"
 #include "regexp/Pcre2RegExp.h"
 #include "tests/support/ScriptedEngine.h"
 
@@ -47,13 +48,11 @@ TEST(Listing, EdgeCases) {
   TRegExp regExp(Pcre2EngineFactory());
   for (const Case& c : cases) {
     EXPECT_EQ(BuildListing(SwitchListingFlagsOn(regExp), c.text), c.lines) << c.text;
-    // Listing a text in place gives the same lines.
-    std::string owned = c.text;
-    std::vector<std::string> inPlace;
-    EmitListingInPlace(regExp, owned, [&](std::string_view inverse, std::string_view sequence) {
-      inPlace.push_back(FormatListingLine(inverse, sequence));
-    });
-    EXPECT_EQ(inPlace, std::vector<std::string>(c.lines.begin(), c.lines.end())) << c.text;
+    // Line by line, each from ComposeListingLine, as the window lists them.
+    for (std::size_t t = 0; t < kTurns.size(); ++t) {
+      EXPECT_EQ(ComposeListingLine(regExp, ReorientSequence(c.text, kTurns[t])), c.lines[t + 1])
+          << c.text;
+    }
   }
 }
 
@@ -62,7 +61,8 @@ TEST(Listing, AFailedInversionStopsTheRunAndKeepsTheLinesBeforeIt) {
     auto engine = std::make_shared<ScriptedEngine>([=](int call) { return call == failingCall; });
     TRegExp regExp(FactoryFor(engine));
     std::vector<std::string> lines;
-    EXPECT_THROW(EmitListing(SwitchListingFlagsOn(regExp), "R U",
+    std::string text = "R U";
+    EXPECT_THROW(EmitListing(SwitchListingFlagsOn(regExp), text,
                              [&](std::string_view inverse, std::string_view sequence) {
                                lines.push_back(FormatListingLine(inverse, sequence));
                              }),

@@ -37,7 +37,6 @@ TEST(Reorientation, TurnsFacesAndSlicesAboutTheVerticalAxis) {
       {"Rウ\0M"s, {"Fウ\0S'"s, "Lウ\0M'"s, "Bウ\0S"s}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ReorientForAllTurns(c.text), c.turned) << c.text;
     for (std::size_t t = 0; t < kTurns.size(); ++t) {
       EXPECT_EQ(ReorientSequence(c.text, kTurns[t]), c.turned[t]) << c.text;
     }

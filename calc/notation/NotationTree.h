@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -11,6 +12,9 @@ namespace seqshift::notation {
 // What a move turns: a face (with the layers next to it when wide), a middle
 // slice, or the whole cube.
 enum class Layer : std::uint8_t { R, L, U, D, F, B, M, E, S, x, y, z };
+
+// The letter that names each Layer, in the enum's order.
+inline constexpr std::string_view kLayerNames = "RLUDFBMESxyz";
 
 // How a wide move was written: "Rw" or "r". Kept so that the listing answers
 // in the user's own spelling.

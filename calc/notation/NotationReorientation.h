@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/NotationTree.h"
 #include "calc/Reorientation.h"
+#include "calc/notation/NotationTree.h"
 
 namespace seqshift::notation {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/NotationTree.h"
+#include "calc/notation/NotationTree.h"
 
 namespace seqshift::notation {
 

@@ -1,4 +1,4 @@
-#include "calc/NotationParser.h"
+#include "calc/notation/NotationParser.h"
 
 #include "calc/QuotedText.h"
 

@@ -1,4 +1,4 @@
-#include "calc/NotationRendering.h"
+#include "calc/notation/NotationRendering.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,15 +26,14 @@ void AppendAmount(std::string& out, Amount amount) {
 }
 
 void AppendMove(std::string& out, const Move& move, Direction direction) {
-  constexpr std::string_view kNames = "RLUDFBMESxyz";
   constexpr std::string_view kLowercase = "rludfb";
   const auto index = static_cast<std::size_t>(move.layer);
   switch (move.spelling) {
     case Spelling::Single:
-      out += kNames[index];
+      out += kLayerNames[index];
       break;
     case Spelling::WideW:
-      out += kNames[index];
+      out += kLayerNames[index];
       out += 'w';
       break;
     case Spelling::WideLowercase:

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/NotationTree.h"
+#include "calc/notation/NotationTree.h"
 
 namespace seqshift::notation {
 

@@ -1,4 +1,6 @@
-#include "calc/NotationReorientation.h"
+#include "calc/notation/NotationReorientation.h"
+
+#include "calc/QuarterTurn.h"
 
 #include <array>
 #include <type_traits>
@@ -15,8 +17,13 @@ struct Renaming {
 constexpr std::size_t kLayers = 12;
 using TurnTable = std::array<Renaming, kLayers>;
 
+constexpr Layer LayerNamed(char letter) {
+  return static_cast<Layer>(kLayerNames.find(letter));
+}
+
 // One quarter turn of the cube about U-D: what each layer is called after it.
-// The slices and rotations that point the other way after the turn reverse.
+// Faces and slices are renamed as the plain listing renames them; of the
+// rotations, x becomes z and z becomes x reversed.
 constexpr TurnTable kQuarter = [] {
   TurnTable table{};
   for (std::size_t layer = 0; layer < kLayers; ++layer) {
@@ -25,12 +32,9 @@ constexpr TurnTable kQuarter = [] {
   auto set = [&table](Layer from, Layer to, bool reversed) {
     table[static_cast<std::size_t>(from)] = {to, reversed};
   };
-  set(Layer::R, Layer::F, false);
-  set(Layer::F, Layer::L, false);
-  set(Layer::L, Layer::B, false);
-  set(Layer::B, Layer::R, false);
-  set(Layer::M, Layer::S, true);
-  set(Layer::S, Layer::M, false);
+  for (const QuarterTurnRenaming& row : kQuarterTurn) {
+    set(LayerNamed(row.from), LayerNamed(row.to), row.reversed);
+  }
   set(Layer::x, Layer::z, false);
   set(Layer::z, Layer::x, true);
   return table;
