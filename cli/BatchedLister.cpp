@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <future>
+#include <new>
 #include <system_error>
 
 #include "cli/ErrorReport.h"
+#include "cli/OutOfMemory.h"
 #include "cli/StreamSink.h"
 
 namespace seqshift {
 
 namespace {
 
-// A batch is listed once it holds this many lines or bytes, in pieces of
+// A batch is listed before every read of the input (so it holds at most one
+// read's lines), or sooner once it holds this many lines, in pieces of
 // kPieceLines. At a microsecond or two a line, a batch takes milliseconds,
 // far more than starting the helper's thread, and its output stays small.
 constexpr std::size_t kBatchLines = 4096;
-constexpr std::size_t kBatchBytes = std::size_t{1} << 20;
 constexpr std::size_t kPieceLines = 64;
 // A batch of fewer lines is listed by this thread alone: lines typed at a
 // terminal, or sent by a pipe that waits, come a few at a time, and a thread
@@ -33,9 +35,12 @@ constexpr std::size_t kLongLine = 64 * 1024;
 class BatchedLister::PieceSink final : public ListingSink {
  public:
   explicit PieceSink(Piece& piece) : piece_(piece) {
-    // The piece's strings are empty, but keep their room from earlier batches.
+    // The piece's strings keep their room from earlier batches, and whatever
+    // an earlier try at this piece left in them goes.
     output_.swap(piece_.output);
     notes_.swap(piece_.notes);
+    output_.clear();
+    notes_.clear();
   }
   ~PieceSink() override {
     output_.swap(piece_.output);
@@ -44,7 +49,15 @@ class BatchedLister::PieceSink final : public ListingSink {
   PieceSink(const PieceSink&) = delete;
   PieceSink& operator=(const PieceSink&) = delete;
 
-  void Write(std::string_view bytes) override { output_.append(bytes); }
+  // Whole lines only: the room is made first, so a failure to get it leaves
+  // no part of the line behind.
+  void WriteLine(const std::array<std::string_view, 4>& parts) override {
+    std::size_t size = output_.size() + 1;
+    for (const std::string_view part : parts) size += part.size();
+    output_.reserve(size);
+    for (const std::string_view part : parts) output_.append(part);
+    output_.push_back('\n');
+  }
   void Note(std::string_view note) override { notes_ += ErrorLine(note); }
 
  private:
@@ -69,9 +82,18 @@ void BatchedLister::Add(std::string& line) {
     ListAlone(line);
     return;
   }
-  batch_.append(line);
-  ends_.push_back(batch_.size());
-  if (ends_.size() >= kBatchLines || batch_.size() >= kBatchBytes) Drain();
+  try {
+    ends_.push_back(batch_.size() + line.size());
+    try {
+      batch_.append(line);
+    } catch (...) {
+      ends_.pop_back();  // the batch stays as it was, for the lines before
+      throw;
+    }
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory("line", firstNumber_ + ends_.size(), "reading", line.size());
+  }
+  if (ends_.size() >= kBatchLines) Drain();
 }
 
 void BatchedLister::ListAlone(std::string& line) {
@@ -92,61 +114,70 @@ void BatchedLister::Drain() {
           std::async(std::launch::async, [this, pieceCount] { ListPiecesInHelper(pieceCount); });
     } catch (const std::system_error&) {
       // No thread to be had: this one lists the whole batch.
+    } catch (const std::bad_alloc&) {
+      // Likewise without the memory to start one.
     }
   }
-  ListPieces(lister_, pieceCount);
+  ListPieces(lister_, pieceCount, Thread::Main);
   if (helper.valid()) helper.get();
+  // The helper only saves time: a piece it could not list, for whatever
+  // reason, this thread lists again, so the run fails exactly where a
+  // line-by-line run on this thread would.
+  for (std::size_t piece = 0; piece < pieceCount; ++piece) {
+    if (pieces_[piece].failure && pieces_[piece].listedBy == Thread::Helper) {
+      ListPiece(lister_, piece, Thread::Main);
+    }
+    if (pieces_[piece].failure) break;  // nothing after it is written
+  }
   // The batch is done with whatever happens next: a line-by-line run would
   // have stopped inside it.
   batch_.clear();
   ends_.clear();
   firstNumber_ += lineCount;
-  std::size_t handed = 0;
-  try {
-    while (handed < pieceCount) Hand(pieces_[handed++]);
-  } catch (...) {
-    // Pieces listed after the failure are never written.
-    for (std::size_t piece = handed; piece < pieceCount; ++piece) pieces_[piece] = Piece{};
-    throw;
-  }
+  for (std::size_t piece = 0; piece < pieceCount; ++piece) Hand(pieces_[piece]);
 }
 
-void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) {
+void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) noexcept {
   try {
     if (!helper_) helper_ = std::make_unique<Lister>(notation_, engineFactory_);
   } catch (...) {
-    // The first piece this thread would take fails, as its first line would.
-    const std::size_t piece = nextPiece_++;
-    if (piece < pieceCount) pieces_[piece].failure = std::current_exception();
+    // Without a component of its own the helper takes no piece, and this
+    // thread lists them all. The next batch asks again.
     return;
   }
-  ListPieces(*helper_, pieceCount);
+  ListPieces(*helper_, pieceCount, Thread::Helper);
 }
 
-void BatchedLister::ListPieces(Lister& lister, std::size_t pieceCount) {
-  // Each thread's own: see PieceSink.
-  std::string text;
+void BatchedLister::ListPieces(Lister& lister, std::size_t pieceCount, Thread thread) noexcept {
   for (std::size_t piece = nextPiece_++; piece < pieceCount; piece = nextPiece_++) {
-    ListPiece(lister, piece, text);
+    // After a failure the helper leaves the rest to the main thread, which
+    // lists its failed piece again anyway.
+    if (!ListPiece(lister, piece, thread) && thread == Thread::Helper) return;
   }
 }
 
 // Stops at the piece's first failure and keeps it, with the output made
-// before it.
-void BatchedLister::ListPiece(Lister& lister, std::size_t piece, std::string& text) {
-  PieceSink sink(pieces_[piece]);
-  const std::size_t first = piece * kPieceLines;
-  const std::size_t last = std::min(first + kPieceLines, ends_.size());
-  for (std::size_t index = first; index < last; ++index) {
-    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
-    text.assign(batch_, start, ends_[index] - start);
-    try {
+// before it. Every failure is kept, those of allocations included, so none
+// leaves the thread.
+bool BatchedLister::ListPiece(Lister& lister, std::size_t piece, Thread thread) noexcept {
+  Piece& target = pieces_[piece];
+  target.failure = nullptr;
+  target.listedBy = thread;
+  try {
+    PieceSink sink(target);
+    std::string text;
+    const std::size_t first = piece * kPieceLines;
+    const std::size_t last = std::min(first + kPieceLines, ends_.size());
+    for (std::size_t index = first; index < last; ++index) {
+      const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+      text.assign(batch_, start, ends_[index] - start);
       lister.List(text, "line", firstNumber_ + index, sink);
-    } catch (...) {
-      pieces_[piece].failure = std::current_exception();
-      return;
     }
+  } catch (...) {
+    target.failure = std::current_exception();
+    return false;
   }
+  return true;
 }
 
 void BatchedLister::Hand(Piece& piece) {

@@ -18,7 +18,9 @@ namespace seqshift {
 // component in the same order. Pieces are taken as each thread comes free,
 // so a slower core takes fewer. The listings are written in input order, and
 // a failure leaves exactly the output a line-by-line run would have left:
-// everything before the failing listing line, and nothing after. A long line
+// everything before the failing listing line, and nothing after. The helper
+// never fails the run: what it cannot list (no thread, no component, no
+// memory), this thread lists. A long line
 // is listed on its own, straight to the output, as it is held only once.
 class BatchedLister {
  public:
@@ -34,17 +36,19 @@ class BatchedLister {
   void Drain();
 
  private:
-  // What was made of one piece of a batch.
+  enum class Thread { Main, Helper };
+  // What was made of one piece of a batch, and by which thread.
   struct Piece {
     std::string output;
     std::string notes;
     std::exception_ptr failure;
+    Thread listedBy = Thread::Main;
   };
   class PieceSink;
 
-  void ListPieces(Lister& lister, std::size_t pieceCount);
-  void ListPiecesInHelper(std::size_t pieceCount);
-  void ListPiece(Lister& lister, std::size_t piece, std::string& text);
+  void ListPieces(Lister& lister, std::size_t pieceCount, Thread thread) noexcept;
+  void ListPiecesInHelper(std::size_t pieceCount) noexcept;
+  bool ListPiece(Lister& lister, std::size_t piece, Thread thread) noexcept;
   void Hand(Piece& piece);
   void ListAlone(std::string& line);
 

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "calc/Listing.h"
 #include "calc/QuotedText.h"
 
 #include <charconv>
@@ -68,9 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
 std::string HelpText(std::string_view programName) {
   const std::string name(programName);
   return "Usage: " + name + " [SEQUENCE ...]\n" +
-         "Print the listing of each cube move SEQUENCE: four lines, the sequence as given\n"
-         "and turned 90, 180 and 270 degrees about the U-D axis, each led by its inverse:\n"
-         "  <i>(INVERSE)</i><br>SEQUENCE\n"
+         "Print the listing of each cube move SEQUENCE in four lines:\n" +
+         std::string(kListingHelp) +
          "With no SEQUENCE, read standard input, one sequence a line, and print each\n"
          "listing as soon as its line is read.\n"
          "\n"

@@ -8,9 +8,13 @@ std::string ErrorLine(std::string_view message) {
   return line;
 }
 
+// Written in parts, so that reporting needs no memory: the failure may be
+// that there is none.
 void ReportError(std::FILE* errors, std::string_view message) {
-  const std::string line = ErrorLine(message);
-  std::fwrite(line.data(), 1, line.size(), errors);
+  for (const std::string_view part : {kProgramName, std::string_view(": "), message}) {
+    std::fwrite(part.data(), 1, part.size(), errors);
+  }
+  std::fputc('\n', errors);
   std::fflush(errors);
 }
 

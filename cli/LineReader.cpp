@@ -1,8 +1,11 @@
 #include "cli/LineReader.h"
 
+#include "cli/OutOfMemory.h"
+
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 namespace seqshift {
@@ -19,44 +22,49 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
     onLine(line);
     ++lineNumber;
   };
-  for (;;) {
-    beforeWaiting();
-    const std::size_t unfinished = buffer.size();
-    buffer.resize(unfinished + kChunk);
-    const ssize_t got = ::read(fd_, buffer.data() + unfinished, kChunk);
-    if (got < 0) {
-      buffer.resize(unfinished);
-      if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(), "cannot read standard input");
-    }
-    buffer.resize(unfinished + static_cast<std::size_t>(got));
-    if (got == 0) break;
-
-    std::size_t lineStart = 0;
-    for (std::size_t end = buffer.find('\n', unfinished); end != std::string::npos;
-         end = buffer.find('\n', lineStart)) {
-      if (lineStart == 0 && end > kChunk) {
-        // A line gathered over several reads: the buffer becomes the line,
-        // and what follows it the buffer.
-        std::string rest = buffer.substr(end + 1);
-        line = std::move(buffer);
-        line.resize(end);
-        buffer = std::move(rest);
-        handOver();
-        line = std::string();
-        continue;
+  try {
+    for (;;) {
+      beforeWaiting();
+      const std::size_t unfinished = buffer.size();
+      buffer.resize(unfinished + kChunk);
+      const ssize_t got = ::read(fd_, buffer.data() + unfinished, kChunk);
+      if (got < 0) {
+        buffer.resize(unfinished);
+        if (errno == EINTR) continue;
+        throw std::system_error(errno, std::generic_category(), "cannot read standard input");
       }
-      line.assign(buffer, lineStart, end - lineStart);
-      handOver();
-      lineStart = end + 1;
+      buffer.resize(unfinished + static_cast<std::size_t>(got));
+      if (got == 0) break;
+
+      std::size_t lineStart = 0;
+      for (std::size_t end = buffer.find('\n', unfinished); end != std::string::npos;
+           end = buffer.find('\n', lineStart)) {
+        if (lineStart == 0 && end > kChunk) {
+          // A line gathered over several reads: the buffer becomes the line,
+          // and what follows it the buffer.
+          std::string rest = buffer.substr(end + 1);
+          line = std::move(buffer);
+          line.resize(end);
+          buffer = std::move(rest);
+          handOver();
+          line = std::string();
+          continue;
+        }
+        line.assign(buffer, lineStart, end - lineStart);
+        handOver();
+        lineStart = end + 1;
+      }
+      buffer.erase(0, lineStart);
+      // One byte more than the limit may still be the "\r" of a "\r\n".
+      if (buffer.size() > maxLineBytes_ + 1) RefuseLine(lineNumber);
     }
-    buffer.erase(0, lineStart);
-    // One byte more than the limit may still be the "\r" of a "\r\n".
-    if (buffer.size() > maxLineBytes_ + 1) RefuseLine(lineNumber);
-  }
-  if (!buffer.empty()) {
-    line = std::move(buffer);
-    handOver();
+    if (!buffer.empty()) {
+      line = std::move(buffer);
+      handOver();
+    }
+  } catch (const std::bad_alloc&) {
+    // The listing names its own failures; this is the reader's.
+    throw OutOfMemory("line", lineNumber, "reading", buffer.size() + line.size());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
+#include "cli/OutOfMemory.h"
 
 namespace seqshift {
 
@@ -11,16 +12,23 @@ Lister::Lister(CommandLine::Notation notation, const EngineFactory& engineFactor
 }
 
 void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink) {
+  const std::size_t bytes = text.size();  // the plain listing turns `text` in place
+  try {
+    ListOrNote(text, kind, number, sink);
+  } catch (const std::bad_alloc&) {
+    // Each listing line reaches the sink whole, so the lines before are complete.
+    throw OutOfMemory(kind, number, "listing", bytes);
+  }
+}
+
+void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
+                        ListingSink& sink) {
   // Written in parts: a long line is never copied whole.
   const auto write = [&sink](std::string_view inverse, std::string_view sequence) {
-    sink.Write("<i>(");
-    sink.Write(inverse);
-    sink.Write(")</i><br>");
-    sink.Write(sequence);
-    sink.Write("\n");
+    sink.WriteLine(ListingLineParts(inverse, sequence));
   };
   if (notation_ == CommandLine::Notation::Plain) {
-    EmitListingInPlace(*regExp_, text, write);
+    EmitListing(*regExp_, text, write);
     return;
   }
   if (const auto problem = EmitFullListing(*regExp_, text, write)) {

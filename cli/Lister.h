@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ namespace seqshift {
 class ListingSink {
  public:
   virtual ~ListingSink() = default;
-  virtual void Write(std::string_view bytes) = 0;
+  // One listing line, from its parts, and a line break.
+  virtual void WriteLine(const std::array<std::string_view, 4>& parts) = 0;
   virtual void Note(std::string_view note) = 0;
 };
 
@@ -29,9 +31,12 @@ class Lister {
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
+  // Running out of memory raises OutOfMemory, naming the sequence.
   void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
 
  private:
+  void ListOrNote(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
+
   CommandLine::Notation notation_;
   std::unique_ptr<TRegExp> regExp_;
 };

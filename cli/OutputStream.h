@@ -9,7 +9,9 @@ namespace seqshift {
 // disk, a closed pipe) as std::system_error instead of losing output quietly.
 class OutputStream {
  public:
-  explicit OutputStream(int fd) : fd_(fd) {}
+  // Takes its buffer at once, so that writing never allocates: a run that
+  // runs out of memory leaves no half line behind.
+  explicit OutputStream(int fd) : fd_(fd) { buffer_.reserve(kCapacity); }
   OutputStream(const OutputStream&) = delete;
   OutputStream& operator=(const OutputStream&) = delete;
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 
 #include "cli/BatchedLister.h"
@@ -65,21 +67,24 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
 
 int RunSeqshiftCli(const std::vector<std::string_view>& arguments, int inputFd, int outputFd,
                    std::FILE* errors, const EngineFactory& engineFactory) {
-  OutputStream out(outputFd);
+  std::optional<OutputStream> out;
   try {
-    const int status = Run(ParseCommandLine(arguments), inputFd, out, errors, engineFactory);
-    out.Flush();
+    out.emplace(outputFd);
+    const int status = Run(ParseCommandLine(arguments), inputFd, *out, errors, engineFactory);
+    out->Flush();
     return status;
   } catch (const std::exception& failure) {
     // Whatever was listed before the failure still goes out, unless writing
     // is what failed.
     try {
-      out.Flush();
+      if (out) out->Flush();
     } catch (const std::exception& writeFailure) {
       ReportError(errors, writeFailure.what());
       return 1;
     }
-    ReportError(errors, failure.what());
+    // Where no sequence was being read or listed, such as at start.
+    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
+    ReportError(errors, outOfMemory ? "out of memory" : failure.what());
     return 1;
   }
 }

@@ -13,7 +13,10 @@ namespace seqshift {
 class StreamSink final : public ListingSink {
  public:
   StreamSink(OutputStream& out, std::FILE* errors) : out_(out), errors_(errors) {}
-  void Write(std::string_view bytes) override { out_.Write(bytes); }
+  void WriteLine(const std::array<std::string_view, 4>& parts) override {
+    for (const std::string_view part : parts) out_.Write(part);
+    out_.Write("\n");
+  }
   void Note(std::string_view note) override { ReportError(errors_, note); }
 
  private:

@@ -86,6 +86,22 @@ TEST(BatchedListing, AFailureLeavesExactlyTheOutputBeforeIt) {
   EXPECT_TRUE(run.out == expected) << "the output differs";
 }
 
+// The helper's component is the second the factory makes; without it the
+// main thread lists everything, as it would line by line.
+TEST(BatchedListing, WithOneEngineToBeHadEverythingIsListed) {
+  std::vector<std::string> lines(5'000, "R U' M2");
+  lines[4'321] = "S E";
+  int created = 0;
+  const EngineFactory oneEngine = [&created] {
+    if (++created > 1) return EngineCreation{E_OUTOFMEMORY, nullptr};
+    return EngineCreation{S_OK, std::make_shared<Pcre2RegExp>()};
+  };
+  const CliRun run = RunCliInProcess({}, Joined(lines), oneEngine);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out == ListedOneByOne(lines)) << "the listings differ";
+}
+
 TEST(BatchedListing, NotesComeInLineOrder) {
   std::vector<std::string> lines(3'000, "R U R'");
   for (const std::size_t n : {9u, 1'499u, 2'998u}) lines[n] = "R)";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,11 @@ struct CliRun {
 };
 
 // Runs the command line in this process on `arguments`, with `input` as its
-// standard input and engines from `factory`.
+// standard input and engines from `factory`. `whileRunning`, if given, is
+// called with true just before the command line starts and with false just
+// after it ends, with nothing of the harness's own work between.
 CliRun RunCliInProcess(const std::vector<std::string_view>& arguments, const std::string& input,
-                       const EngineFactory& factory);
+                       const EngineFactory& factory,
+                       const std::function<void(bool running)>& whileRunning = nullptr);
 
 }  // namespace seqshift::testing

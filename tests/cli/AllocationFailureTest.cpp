@@ -1,0 +1,101 @@
+// Every allocation the command line makes can fail. These tests fail each
+// one in turn (and, for the two-thread batches, every one of the helper's),
+// and hold the run to its promise: a complete listing, or the lines before
+// the failure and one clear line on standard error; never a crash, a leak or
+// half a line.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "regexp/Pcre2RegExp.h"
+#include "tests/cli/InProcessCli.h"
+#include "tests/support/AllocationFaults.h"
+
+namespace seqshift {
+namespace {
+
+using testing::CliRun;
+using testing::RunCliInProcess;
+
+std::string LongLine() {
+  std::string line;
+  while (line.size() < 100'000) line += "R U2' M S' ウ E'' ";
+  return line;
+}
+
+TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
+  struct Input {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string text;
+  };
+  const std::vector<Input> inputs{
+      {"short lines", {}, "R U R' U'\nM2 ''\n"},
+      {"a long line", {}, "R\n" + LongLine() + "\n"},
+      {"full notation", {"--notation=full"}, "[R U: R' D] x2\n(R U\n"},
+      {"an argument", {"R U", "F'"}, ""},
+  };
+  // The component's own text when its engine cannot be made, else ours.
+  const std::regex clearMessage(
+      "seqshift-cli: (Not enough memory resources are available to complete this operation|"
+      "out of memory|(line|argument) [0-9]+: out of memory \\((reading|listing) a sequence of "
+      "[0-9]+ bytes\\))\n");
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.name);
+    const CliRun whole = RunCliInProcess(input.arguments, input.text, Pcre2EngineFactory());
+    std::size_t allocations = 0;
+    RunCliInProcess(input.arguments, input.text, Pcre2EngineFactory(), [&](bool running) {
+      if (running) testing::FailNthAllocationOnThisThread(0);
+      if (!running) allocations = testing::AllocationsOnThisThread();
+    });
+    ASSERT_GT(allocations, 0u);
+    for (std::size_t failing = 1; failing <= allocations; ++failing) {
+      SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(allocations));
+      const CliRun run = RunCliInProcess(
+          input.arguments, input.text, Pcre2EngineFactory(),
+          [&](bool running) { testing::FailNthAllocationOnThisThread(running ? failing : 0); });
+      if (run.status == 0) {
+        EXPECT_TRUE(run.out == whole.out) << "a run that succeeded lost output";
+        EXPECT_EQ(run.err, whole.err);
+        continue;
+      }
+      EXPECT_EQ(run.status, 1);
+      EXPECT_TRUE(std::regex_search(run.err, clearMessage)) << run.err;
+      // Whole lines of the listing, and only the first ones.
+      EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "half a line";
+      EXPECT_TRUE(whole.out.compare(0, run.out.size(), run.out) == 0) << "not the listing's start";
+    }
+  }
+}
+
+// The helper thread only saves time: when its allocations fail, at its start
+// or in the middle of a batch, the main thread lists what it could not, and
+// the run is the same as line by line.
+TEST(AllocationFailure, AHelperOutOfMemoryLeavesItsWorkToTheMainThread) {
+  std::mt19937 random(3);
+  const std::string alphabet[] = {"R", "U'", "M2", "S'", "f", "E''", " ", "\xE3\x80\x80", "B\""};
+  std::string input;
+  for (int line = 0; line < 20'000; ++line) {
+    for (std::size_t move = random() % 12; move > 0; --move) {
+      input += alphabet[random() % std::size(alphabet)];
+    }
+    input += '\n';
+  }
+  const CliRun whole = RunCliInProcess({}, input, Pcre2EngineFactory());
+  ASSERT_EQ(whole.status, 0);
+  for (const std::size_t from : {1u, 2u, 3u, 10u, 100u, 1'000u, 10'000u}) {
+    SCOPED_TRACE("the helper's allocations fail from the " + std::to_string(from) + "th");
+    const CliRun run = RunCliInProcess({}, input, Pcre2EngineFactory(), [&](bool running) {
+      testing::FailAllocationsOnOtherThreadsFrom(running ? from : 0);
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == whole.out) << "the listings differ";
+  }
+}
+
+}  // namespace
+}  // namespace seqshift
