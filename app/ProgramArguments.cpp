@@ -1,5 +1,7 @@
 #include "app/ProgramArguments.h"
 
+#include "calc/Listing.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -45,11 +47,11 @@ ProgramRequest ReadProgramRequest(std::span<char* const> arguments) {
 }
 
 std::string WindowProgramHelp() {
-  return "Usage: seqshift [OPTION]... [QT-OPTION]...\n"
-         "Open the seqshift window. Type a cube move sequence into its input field;\n"
-         "the output field lists it as typed and turned 90, 180 and 270 degrees about\n"
-         "the U-D axis, each line led by the sequence's inverse:\n"
-         "  <i>(INVERSE)</i><br>SEQUENCE\n"
+  return std::string(
+             "Usage: seqshift [OPTION]... [QT-OPTION]...\n"
+             "Open the seqshift window. Type a cube move sequence into its input field;\n"
+             "the output field lists it in four lines:\n") +
+         std::string(kListingHelp) +
          "The listing is rebuilt on every change of the input.\n"
          "\n"
          "Options:\n"

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QList>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +9,17 @@
 #include <span>
 #include <string>
 
+#include "app/LargeBlockReuse.h"
 #include "app/ProgramArguments.h"
 #include "app/Utf8Locale.h"
 #include "regexp/Pcre2RegExp.h"
 #include "ui/Application.h"
-#include "ui/LargeBlockReuse.h"
 #include "ui/Unit1.h"
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="seqshift.memory.info=true").
+Q_LOGGING_CATEGORY(lcMemory, "seqshift.memory", QtWarningMsg)
 
 // Qt ends the process with abort() when it finds no display to open a window
 // on, after a few lines of its own. While the application starts, its messages
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
       break;
   }
 
-  seqshift::KeepLargeBlocksForReuse();
+  const bool keepsLargeBlocks = seqshift::KeepLargeBlocksForReuse();
   const QtMessageHandler defaultHandler = qInstallMessageHandler(HoldStartupMessage);
   QApplication application(argc, argv);
   qInstallMessageHandler(defaultHandler);
@@ -70,6 +74,9 @@ int main(int argc, char** argv) {
   }
   startupMessages.clear();
 
+  if (!keepsLargeBlocks) {
+    qCInfo(lcMemory, "the allocator keeps no large blocks; huge sequences list more slowly");
+  }
   QApplication::setApplicationVersion(QStringLiteral(SEQSHIFT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.seqshift.Seqshift"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/seqshift.xpm")));

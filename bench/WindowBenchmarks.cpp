@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <cstdio>
+
+#include "app/LargeBlockReuse.h"
 #include "bench/SequenceInputs.h"
 #include "calc/Listing.h"
 #include "regexp/Pcre2RegExp.h"
-#include "ui/LargeBlockReuse.h"
 #include "ui/QtText.h"
 #include "ui/Unit1.h"
 
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // As the window program does.
-  seqshift::KeepLargeBlocksForReuse();
+  if (!seqshift::KeepLargeBlocksForReuse()) std::fputs("large blocks are not kept\n", stderr);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

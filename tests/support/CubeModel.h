@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/NotationTree.h"
+#include "calc/notation/NotationTree.h"
 
 namespace seqshift::testing {
 

@@ -10,8 +10,10 @@ namespace seqshift {
 // when it is freed, so each rebuild paid the kernel to fault in and zero all
 // of that memory again: at a million moves this tripled the cost of a
 // keystroke and made it grow faster than the text. The price is that the
-// heap keeps its largest size until the program ends. Where the allocator
-// does not take the setting (a sanitizer's), nothing changes.
-void KeepLargeBlocksForReuse();
+// heap keeps its largest size until the program ends. A process-wide policy,
+// so only a program's entry sets it. Answers whether the allocator took the
+// setting: a sanitizer's does not, and then only the speed of huge texts
+// suffers.
+[[nodiscard]] bool KeepLargeBlocksForReuse();
 
 }  // namespace seqshift
