@@ -1,11 +1,17 @@
 #include "ui/LongLineEdit.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <cmath>
 
 namespace seqshift {
 
@@ -49,8 +55,8 @@ QRectF LongLineEdit::LineRect() const {
 void LongLineEdit::UpdateScroll(const QRectF& line) {
   // As QLineEdit scrolls: the caret stays in view, and no space is left
   // after the text's end while the text could fill it.
-  const qreal used = Geometry().Width() + 1;
-  const qreal caret = Geometry().XOf(cursorPosition());
+  const qreal used = Geometry().Width() + preedit_.Width() + 1;
+  const qreal caret = Geometry().XOf(cursorPosition()) + preedit_.CaretX();
   if (used <= line.width()) {
     scroll_ = 0;
   } else if (caret - scroll_ >= line.width()) {
@@ -66,9 +72,20 @@ qsizetype LongLineEdit::PositionAt(QPointF point) const {
   return Geometry().PositionAt(point.x() - LineRect().x() + scroll_);
 }
 
-QRectF LongLineEdit::CaretRect() const {
+QRectF LongLineEdit::CaretRectAt(qsizetype position) const {
   const QRectF line = LineRect();
-  return {line.x() + Geometry().XOf(cursorPosition()) - scroll_, line.y(), 1, line.height()};
+  return {line.x() + Geometry().XOf(position) - scroll_, line.y(), 1, line.height()};
+}
+
+QRectF LongLineEdit::CaretRect() const {
+  return CaretRectAt(cursorPosition()).translated(preedit_.CaretX(), 0);
+}
+
+// QLineEdit answers a caret as a rectangle ten pixels wide around it, a
+// pixel taller than the line.
+QRect LongLineEdit::InputMethodRect(const QRectF& caret) const {
+  return {qRound(caret.x()) - 5, qRound(caret.y()), 10,
+          static_cast<int>(std::ceil(caret.height())) + 1};
 }
 
 void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
@@ -84,30 +101,52 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   const LineGeometry& geometry = Geometry();
   const QPalette& colors = palette();
   const qreal baseline = line.y() + QFontMetricsF(font()).ascent();
-  const auto drawPieces = [&] {
-    for (const auto& piece : geometry.PiecesBetween(scroll_, scroll_ + line.width())) {
-      painter.drawText(QPointF(line.x() + piece.x - scroll_, baseline),
-                       QStringView(shown_).sliced(piece.start, piece.length).toString());
+  // A composition stands at the caret, and the text after it moves aside.
+  const qsizetype split = preedit_.IsEmpty() ? shown_.size() : cursorPosition();
+  const qreal gap = preedit_.Width();
+  const qreal splitX = geometry.XOf(split);
+  const auto drawPart = [&](qsizetype from, qsizetype to, qreal shift) {
+    for (const auto& piece :
+         geometry.PiecesBetween(scroll_ - shift, scroll_ - shift + line.width())) {
+      const qsizetype pieceStart = std::max(piece.start, from);
+      const qsizetype pieceEnd = std::min(piece.start + piece.length, to);
+      if (pieceStart >= pieceEnd) continue;
+      const qreal x = pieceStart == piece.start ? piece.x : geometry.XOf(pieceStart);
+      painter.drawText(QPointF(line.x() + x + shift - scroll_, baseline),
+                       QStringView(shown_).sliced(pieceStart, pieceEnd - pieceStart).toString());
     }
   };
+  const auto drawText = [&] {
+    drawPart(0, split, 0);
+    if (!preedit_.IsEmpty()) drawPart(split, shown_.size(), gap);
+  };
   painter.setPen(colors.color(QPalette::Text));
-  drawPieces();
+  drawText();
+  if (!preedit_.IsEmpty()) preedit_.Draw(painter, QPointF(line.x() + splitX - scroll_, line.y()));
   if (hasSelectedText()) {
-    const qreal x0 = geometry.XOf(selectionStart());
-    const qreal x1 = geometry.XOf(selectionEnd());
+    const auto shownX = [&](qsizetype position) {
+      return geometry.XOf(position) + (position > split ? gap : 0);
+    };
+    const qreal x0 = shownX(selectionStart());
+    const qreal x1 = shownX(selectionEnd());
     const QRectF band(line.x() + x0 - scroll_, line.y(), x1 - x0, line.height());
     painter.setClipRect(band.intersected(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0)));
     painter.fillRect(band, colors.brush(QPalette::Highlight));
     painter.setPen(colors.color(QPalette::HighlightedText));
-    drawPieces();
+    drawText();
   }
-  if (blink_.Shown() && hasFocus() && !isReadOnly()) {
-    painter.setClipping(false);
+  painter.setClipping(false);
+  if (blink_.Shown() && hasFocus() && !isReadOnly() &&
+      (preedit_.IsEmpty() || preedit_.CaretShown())) {
     painter.fillRect(CaretRect(), colors.color(QPalette::Text));
   }
+  if (dropCaret_) painter.fillRect(CaretRectAt(*dropCaret_), colors.color(QPalette::Text));
 }
 
 void LongLineEdit::mousePressEvent(QMouseEvent* event) {
+  // A click ends a composition by committing it, as in QLineEdit.
+  if (!preedit_.IsEmpty()) QGuiApplication::inputMethod()->commit();
+  const QPoint point = event->position().toPoint();
   const qsizetype position = PositionAt(event->position());
   if (event->button() == Qt::MiddleButton) {
     // QLineEdit pastes the X11 selection at the caret when the button is
@@ -117,6 +156,18 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
+  if (tripleClick_.isActive() &&
+      (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+    tripleClick_.stop();
+    selectAll();
+    return;
+  }
+  const bool inSelection =
+      hasSelectedText() && position > selectionStart() && position < selectionEnd();
+  if (inSelection && !(event->modifiers() & Qt::ShiftModifier) && dragEnabled()) {
+    dragStart_ = point;  // a drag of the selection, or a click inside it
+    return;
+  }
   if (event->modifiers() & Qt::ShiftModifier) {
     if (!hasSelectedText()) {
       mouseAnchor_ = cursorPosition();
@@ -133,6 +184,25 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
+  const QPoint point = event->position().toPoint();
+  if (dragStart_) {
+    if ((point - *dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragStart_.reset();
+    auto* mime = new QMimeData;
+    mime->setText(selectedText());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const int start = selectionStart();
+    const int length = static_cast<int>(selectedText().size());
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // A move into another widget takes the text away from here; a move
+    // inside this field was done by the drop.
+    if (action == Qt::MoveAction && !isReadOnly() && drag->target() != this) {
+      setSelection(start, length);
+      del();
+    }
+    return;
+  }
   const qsizetype position = PositionAt(event->position());
   if (position == mouseAnchor_) {
     deselect();
@@ -142,11 +212,70 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
+void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && dragStart_) {
+    // A click inside the selection, not a drag: the caret goes there.
+    dragStart_.reset();
+    deselect();
+    setCursorPosition(static_cast<int>(PositionAt(event->position())));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const auto word = LineGeometry::WordAround(displayText(), PositionAt(event->position()));
+  dragStart_.reset();
+  const auto word = LineGeometry::LineEditWordAt(displayText(), PositionAt(event->position()));
   mouseAnchor_ = word.start;
   setSelection(static_cast<int>(word.start), static_cast<int>(word.end - word.start));
+  tripleClickPoint_ = event->position().toPoint();
+  tripleClick_.start(QApplication::doubleClickInterval(), this);
+}
+
+void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
+  event->acceptProposedAction();
+  dropCaret_ = PositionAt(event->position());
+  update();
+}
+
+void LongLineEdit::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
+  dropCaret_.reset();
+  update();
+}
+
+// Where QLineEdit would drop if it knew how far the text is scrolled; text
+// moved or copied inside the field is selected, as QLineEdit selects it.
+void LongLineEdit::dropEvent(QDropEvent* event) {
+  dropCaret_.reset();
+  const QString text = event->mimeData()->text();
+  if (text.isNull() || isReadOnly()) {
+    event->ignore();
+    update();
+    return;
+  }
+  auto position = static_cast<int>(PositionAt(event->position()));
+  event->acceptProposedAction();
+  const auto length = static_cast<int>(text.size());
+  if (event->source() == this && event->dropAction() == Qt::MoveAction && hasSelectedText()) {
+    const int start = selectionStart();
+    const int end = selectionEnd();
+    if (position >= start && position <= end) return;
+    del();  // the moved text leaves its place first
+    if (position > end) position -= end - start;
+  }
+  const bool fromHere = event->source() == this;
+  deselect();
+  setCursorPosition(position);
+  insert(text);
+  if (fromHere) setSelection(position, length);
+}
+
+void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  preedit_.Take(*event, font());
+  QLineEdit::inputMethodEvent(event);
+  update();
 }
 
 void LongLineEdit::RestartBlink() {
@@ -155,6 +284,10 @@ void LongLineEdit::RestartBlink() {
 }
 
 void LongLineEdit::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == tripleClick_.timerId()) {
+    tripleClick_.stop();
+    return;
+  }
   if (!blink_.Tick(event->timerId())) return QLineEdit::timerEvent(event);
   update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
 }
@@ -179,7 +312,14 @@ void LongLineEdit::changeEvent(QEvent* event) {
 }
 
 QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-  if (query == Qt::ImCursorRectangle) return CaretRect();
+  if (query == Qt::ImCursorRectangle) return InputMethodRect(CaretRect());
+  if (query == Qt::ImAnchorRectangle) {
+    qsizetype anchor = cursorPosition();
+    if (hasSelectedText()) {
+      anchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
+    }
+    return InputMethodRect(CaretRectAt(anchor).translated(preedit_.CaretX(), 0));
+  }
   return QLineEdit::inputMethodQuery(query);
 }
 

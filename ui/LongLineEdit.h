@@ -2,19 +2,25 @@
 
 #include <QLineEdit>
 
+#include <QBasicTimer>
+
 #include <memory>
+#include <optional>
 
 #include "ui/CaretBlink.h"
 #include "ui/LineGeometry.h"
+#include "ui/PreeditArea.h"
 
 namespace seqshift {
 
 // A line edit that draws and hit-tests only the part of its text in view.
-// Editing, keys, undo, the context menu and the signals are QLineEdit's own;
-// painting, the caret, scrolling and mouse selection are done here, because
-// QLineEdit measures and shapes its whole text on every paint, and so on
-// every blink of the caret, which stalls the window on a text of millions of
-// characters.
+// Editing, keys, undo, the context menu, the signals, the input method's
+// edits and accessibility are QLineEdit's own; painting (the input method's
+// composition included), the caret, scrolling, the mouse (selection, triple
+// click, dragging text out) and where dropped text lands are done here,
+// because QLineEdit measures and shapes its whole text on every paint, and
+// so on every blink of the caret, which stalls the window on a text of
+// millions of characters.
 class LongLineEdit : public QLineEdit {
  public:
   explicit LongLineEdit(const QString& text, QWidget* parent = nullptr);
@@ -28,7 +34,12 @@ class LongLineEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -40,7 +51,12 @@ class LongLineEdit : public QLineEdit {
   QRectF LineRect() const;
   const LineGeometry& Geometry() const;
   qsizetype PositionAt(QPointF point) const;
+  // The caret before `position`, and the caret as drawn: inside the
+  // composition while there is one.
+  QRectF CaretRectAt(qsizetype position) const;
   QRectF CaretRect() const;
+  // The rectangle QLineEdit answers the input method for a caret.
+  QRect InputMethodRect(const QRectF& caret) const;
   void RestartBlink();
   void UpdateScroll(const QRectF& line);
 
@@ -51,6 +67,13 @@ class LongLineEdit : public QLineEdit {
   qreal scroll_ = 0;
   qsizetype mouseAnchor_ = 0;
   CaretBlink blink_;
+  PreeditArea preedit_;
+  QBasicTimer tripleClick_;
+  QPoint tripleClickPoint_;
+  // A press inside the selection may start dragging it.
+  std::optional<QPoint> dragStart_;
+  // Where a drag over the field would drop, while one is over it.
+  std::optional<qsizetype> dropCaret_;
 };
 
 }  // namespace seqshift

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -8,9 +10,13 @@
 #include <vector>
 
 #include "ui/CaretBlink.h"
+#include "ui/EditHistory.h"
 #include "ui/LineGeometry.h"
+#include "ui/LinedText.h"
+#include "ui/PreeditArea.h"
 
 class QMenu;
+class QMimeData;
 
 namespace seqshift {
 
@@ -20,18 +26,24 @@ namespace seqshift {
 // line (a laid-out text document would shape every character of every line
 // on each change and each paint). Lines end with "\n".
 //
-// It offers what a plain-text edit offers a user: typing, deleting, the
-// caret and selection keys, selection with the mouse (a double click selects
-// a word), cut, copy and paste (with the X11 selection), undo and redo, a
-// context menu and scrolling.
+// It behaves as Qt's plain-text edit does for a user and an assistive tool:
+// typing, input-method composition, the keys of the platform's standard
+// bindings, the mouse (double click selects a word, triple click the line,
+// dragging past an edge scrolls), drag and drop, the clipboard and the X11
+// selection, undo and redo, the context menu, scrolling, and an accessible
+// interface with the text and editable-text interfaces and their events.
+// Refilling the field (setPlainText, clear, appendText) stays out of the
+// undo history.
 class LongTextEdit : public QAbstractScrollArea {
+  Q_OBJECT
+
  public:
   explicit LongTextEdit(QWidget* parent = nullptr);
   ~LongTextEdit() override;
   LongTextEdit(const LongTextEdit&) = delete;
   LongTextEdit& operator=(const LongTextEdit&) = delete;
 
-  const QString& toPlainText() const { return text_; }
+  const QString& toPlainText() const { return text_.Text(); }
   void setPlainText(const QString& text);
   // Empties the field, with its undo history.
   void clear();
@@ -42,6 +54,7 @@ class LongTextEdit : public QAbstractScrollArea {
   bool isReadOnly() const { return false; }
   QString selectedText() const;
   qsizetype cursorPosition() const { return cursor_; }
+  qsizetype anchorPosition() const { return anchor_; }
   // Selects from `anchor` to `position`, the caret at `position`.
   void setSelection(qsizetype anchor, qsizetype position);
   void selectAll();
@@ -50,11 +63,21 @@ class LongTextEdit : public QAbstractScrollArea {
   void paste();
   void undo();
   void redo();
+  // Replaces [start, end) by `text` as one undoable edit, the caret after it.
+  void replaceRange(qsizetype start, qsizetype end, const QString& text);
 
   // The standard edit actions, enabled as they apply. The caller owns it.
   QMenu* createStandardContextMenu();
 
+  // Where the caret before `position` is drawn, in the viewport's
+  // coordinates; and the position nearest to a point of the viewport.
+  QRect cursorRectAt(qsizetype position) const;
+  qsizetype positionAt(QPoint point) const;
+  // Scrolls so that `position` is in view.
+  void ensureVisible(qsizetype position);
+
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -67,6 +90,10 @@ class LongTextEdit : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
@@ -74,45 +101,49 @@ class LongTextEdit : public QAbstractScrollArea {
   void changeEvent(QEvent* event) override;
 
  private:
-  struct Edit {
-    qsizetype position = 0;
-    QString removed;
-    QString inserted;
-  };
-  enum class Merge { kNo, kTyping };
-
-  qsizetype LineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
-  qsizetype LineOf(qsizetype position) const;
-  qsizetype LineStart(qsizetype line) const { return lineStarts_[static_cast<std::size_t>(line)]; }
-  qsizetype LineEnd(qsizetype line) const;
-  QStringView Line(qsizetype line) const;
+  qsizetype LineOf(qsizetype position) const { return text_.LineOf(position); }
   const LineGeometry& Geometry(qsizetype line) const;
   qreal WidestLine() const;
   qreal LineHeight() const;
-  // The document position under a point of the viewport.
-  qsizetype PositionAt(QPoint point) const;
+  // The caret's rectangle, the input method's composition included.
   QRectF CaretRect() const;
   bool HasSelection() const { return anchor_ != cursor_; }
+  qsizetype SelectionStart() const { return std::min(cursor_, anchor_); }
+  qsizetype SelectionEnd() const { return std::max(cursor_, anchor_); }
 
-  // Replaces [start, end) by `text`, puts the caret after it and records the
-  // change for undo.
-  void Replace(qsizetype start, qsizetype end, const QString& text, Merge merge = Merge::kNo);
-  // Changes the text without touching the undo history.
+  // Replaces [start, end) by `text`, puts the caret after it and records
+  // the change for undo.
+  void Replace(qsizetype start, qsizetype end, const QString& text, EditKind kind);
+  // Changes the text without touching the undo history, and tells
+  // assistive tools.
   void ReplaceText(qsizetype start, qsizetype end, const QString& text);
-  void InsertTyped(const QString& text, Merge merge);
+  void InsertTyped(const QString& text, EditKind kind);
   void DeleteSelection();
+  // Deletes from the caret to `to` (the selection, if there is one).
+  void DeleteTo(qsizetype to, EditKind kind);
   void MoveCursor(qsizetype position, bool select);
-  qsizetype WordBoundary(qsizetype position, bool forward) const;
-  qsizetype VerticalMove(qsizetype lines) const;
-  void ApplyEdit(const Edit& edit, bool reverse);
-  void TextChanged();
+  qsizetype NextCharacter(qsizetype position) const;
+  qsizetype PreviousCharacter(qsizetype position) const;
+  qsizetype NextWord(qsizetype position) const;
+  qsizetype PreviousWord(qsizetype position) const;
+  std::optional<qsizetype> VerticalMove(qsizetype lines) const;
+  qsizetype PageMove(bool down);
+  qreal LineTop(qsizetype line) const;
+  bool HandleMoveKey(QKeyEvent* event);
+  void ApplyEdit(const TextEdit& edit, bool reverse);
+  void TextChanged(qsizetype firstChangedLine);
   void UpdateScrollBars();
   void EnsureCaretVisible();
+  void CaretMoved();
   void RestartBlink();
   void CopyToSelectionClipboard() const;
+  // Selects from the mouse's anchor to the position under `point`, by
+  // characters, words or lines as the press that started it.
+  void ExtendMouseSelection(QPoint point);
+  void StartDrag();
+  bool InSelection(qsizetype position) const;
 
-  QString text_;
-  std::vector<qsizetype> lineStarts_{0};
+  LinedText text_;
   mutable std::vector<std::unique_ptr<LineGeometry>> geometries_;
   // Each line's width, kept for the lines a change leaves alone; < 0 while
   // not measured.
@@ -123,11 +154,26 @@ class LongTextEdit : public QAbstractScrollArea {
   qsizetype anchor_ = 0;
   // The caret's x when a run of up/down moves started.
   std::optional<qreal> goalX_;
-  std::vector<Edit> undo_;
-  std::vector<Edit> redo_;
-  bool lastEditWasTyping_ = false;
+  // The caret's height in the view when a run of page moves started.
+  std::optional<qreal> pageY_;
+  EditHistory history_;
   CaretBlink blink_;
-  bool selectingWithMouse_ = false;
+  PreeditArea preedit_;
+
+  // The mouse: how a press selects, where it started, and the timers of a
+  // triple click and of scrolling while a selection is dragged past an edge.
+  enum class MouseSelection { kNone, kCharacters, kWords, kLines };
+  MouseSelection mouseSelection_ = MouseSelection::kNone;
+  qsizetype mouseAnchorStart_ = 0;
+  qsizetype mouseAnchorEnd_ = 0;
+  QPoint lastMousePoint_;
+  QBasicTimer tripleClick_;
+  QPoint tripleClickPoint_;
+  QBasicTimer autoScroll_;
+  // A press inside the selection may start dragging it.
+  std::optional<QPoint> dragStart_;
+  // Where a drag over the field would drop, while one is over it.
+  std::optional<qsizetype> dropCaret_;
 };
 
 }  // namespace seqshift

@@ -154,6 +154,7 @@ class TextFieldsTest : public QObject {
         caret.translated(-memo.viewport()->pos()).center() - QPoint(static_cast<int>(cell * 4), 0);
     QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, onWord);
     QCOMPARE(memo.selectedText(), QStringLiteral("Uw2"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // not a triple click
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onWord);
     QTest::mouseClick(
         memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
