@@ -11,6 +11,8 @@
 
 #include "app/LargeBlockReuse.h"
 #include "app/ProgramArguments.h"
+#include "app/Translations.h"
+#include "app/UserLanguage.h"
 #include "app/Utf8Locale.h"
 #include "regexp/Pcre2RegExp.h"
 #include "ui/Application.h"
@@ -55,6 +57,8 @@ int PrintAndExit(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read before the character set is settled, which may set LC_ALL.
+  const std::string language = seqshift::UserLanguage(&std::getenv);
   seqshift::UseUtf8Locale();
   switch (seqshift::ReadProgramRequest(std::span<char* const>(argv + 1, argv + argc))) {
     case seqshift::ProgramRequest::ShowHelp:
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
   if (!keepsLargeBlocks) {
     qCInfo(lcMemory, "the allocator keeps no large blocks; huge sequences list more slowly");
   }
+  seqshift::InstallTranslations(application, language);
   QApplication::setApplicationVersion(QStringLiteral(SEQSHIFT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.seqshift.Seqshift"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/seqshift.xpm")));

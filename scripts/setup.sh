@@ -8,6 +8,8 @@ packages=(
   g++ cmake ninja-build make pkgconf
   libpcre2-dev
   qt6-base-dev
+  # the window's translations: Linguist's tools to build ours, Qt's own
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   # manual pages from --help, icons from the SVG, the Debian package
   help2man librsvg2-bin dpkg-dev file

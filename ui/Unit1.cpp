@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -112,7 +113,8 @@ void TForm1::BuildLayout() {
   connect(Edit1, &QLineEdit::textChanged, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
 
-  FullNotationAction = new QAction(QStringLiteral("Full cube notation"), this);
+  FullNotationAction =
+      new QAction(QCoreApplication::translate("TForm1", "Full cube notation"), this);
   FullNotationAction->setCheckable(true);
   connect(FullNotationAction, &QAction::toggled, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
@@ -180,10 +182,11 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   if (FullNotationAction->isChecked()) {
     const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
     // A half-typed "[R," is normal while typing: a tip, not an error box.
-    Edit1->setToolTip(problem ? QStringLiteral("Column %1: %2; listed as plain text")
-                                    .arg(problem->column)
-                                    .arg(ToQString(problem->reason))
-                              : QString());
+    Edit1->setToolTip(
+        problem ? QCoreApplication::translate("TForm1", "Column %1: %2; listed as plain text")
+                      .arg(problem->column)
+                      .arg(ToQString(problem->reason))
+                : QString());
   } else {
     Edit1->setToolTip(QString());
     // The text read is not needed after the listing: it is turned in place.

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Full cube notation</source>
+        <translation>完全なキューブ記法で読む</translation>
+    </message>
+    <message>
+        <source>Column %1: %2; listed as plain text</source>
+        <translation>%1 文字目: %2。通常の読み方で表示しています</translation>
+    </message>
+</context>
+</TS>
