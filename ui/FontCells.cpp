@@ -27,7 +27,7 @@ bool StandsAlone(char16_t unit) {
 }  // namespace
 
 FontCells::FontCells(const QFont& font)
-    : metrics_(font), asciiAdvance_(UniformAsciiAdvance(metrics_)) {}
+    : font_(font), metrics_(font), asciiAdvance_(UniformAsciiAdvance(metrics_)) {}
 
 qreal FontCells::WidthOf(QStringView text) const {
   if (!std::all_of(text.begin(), text.end(), [](QChar c) { return StandsAlone(c.unicode()); })) {

@@ -17,6 +17,7 @@ class FontCells {
  public:
   explicit FontCells(const QFont& font);
 
+  const QFont& Font() const { return font_; }
   const QFontMetricsF& Metrics() const { return metrics_; }
   // The advance every printable ASCII character has, or 0 when they differ.
   qreal AsciiAdvance() const { return asciiAdvance_; }
@@ -24,6 +25,7 @@ class FontCells {
   qreal WidthOf(QStringView text) const;
 
  private:
+  QFont font_;
   QFontMetricsF metrics_;
   qreal asciiAdvance_ = 0;
   // Advances by UTF-16 unit, filled as characters are met; < 0 when unknown.

@@ -12,6 +12,21 @@ namespace {
 // measuring inside one stays cheap.
 constexpr qsizetype kChunkLength = 64;
 
+bool HasRightToLeft(QStringView line) {
+  return std::any_of(line.begin(), line.end(), [](QChar c) {
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
 bool IsPrintableAscii(QStringView line) {
   return std::all_of(line.begin(), line.end(),
                      [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
@@ -26,6 +41,19 @@ LineGeometry::LineGeometry(const FontCells& cells, QStringView line) : cells_(&c
     return;
   }
   graphemes_ = std::make_unique<QTextBoundaryFinder>(QTextBoundaryFinder::Grapheme, line);
+  if (HasRightToLeft(line)) {
+    bidi_ = std::make_unique<QTextLayout>(line.toString(), cells.Font());
+    // Left-aligned as the fields show every line, whatever its first letter.
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    bidi_->setTextOption(option);
+    bidi_->beginLayout();
+    QTextLine layoutLine = bidi_->createLine();
+    layoutLine.setNumColumns(static_cast<int>(line.size()));
+    bidi_->endLayout();
+    width_ = layoutLine.naturalTextWidth();
+    return;
+  }
   qsizetype start = 0;
   while (start < line.size()) {
     qsizetype end = std::min(start + kChunkLength, line.size());
@@ -69,6 +97,7 @@ std::vector<qsizetype> LineGeometry::BoundariesIn(std::size_t chunk) const {
 qreal LineGeometry::XOf(qsizetype position) const {
   position = std::clamp<qsizetype>(position, 0, line_.size());
   if (IsGrid()) return cell_ * static_cast<qreal>(position);
+  if (bidi_) return bidi_->lineAt(0).cursorToX(static_cast<int>(position));
   if (chunks_.empty()) return 0;
   const Chunk& chunk = chunks_[ChunkOf(position)];
   return chunk.x + cells_->WidthOf(line_.sliced(chunk.start, position - chunk.start));
@@ -79,6 +108,7 @@ qsizetype LineGeometry::PositionAt(qreal x) const {
     const auto cell = static_cast<qsizetype>(std::floor(x / cell_ + 0.5));
     return std::clamp<qsizetype>(cell, 0, line_.size());
   }
+  if (bidi_) return bidi_->lineAt(0).xToCursor(x);
   if (chunks_.empty() || x <= 0) return 0;
   const std::size_t chunk = ChunkAtX(x);
   qsizetype nearest = chunks_[chunk].start;
@@ -95,6 +125,7 @@ qsizetype LineGeometry::PositionAt(qreal x) const {
 
 std::vector<LineGeometry::Piece> LineGeometry::PiecesBetween(qreal left, qreal right) const {
   if (right <= 0 || left >= width_ || line_.isEmpty()) return {};
+  if (bidi_) return {{0, line_.size(), 0}};
   if (IsGrid()) {
     const auto first = std::clamp<qsizetype>(static_cast<qsizetype>(left / cell_), 0, line_.size());
     const auto last = std::clamp<qsizetype>(static_cast<qsizetype>(std::ceil(right / cell_)), first,

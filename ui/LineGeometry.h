@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -17,9 +18,11 @@ namespace seqshift {
 // hit-tests only the pieces it shows.
 //
 // A line of printable ASCII in a font whose printable ASCII characters all
-// have one advance is a grid of cells. Any other line is cut into short
-// pieces at grapheme boundaries, each measured on its own; a piece is shaped
-// as a unit, so only shaping across a cut (rare in such lines) is lost.
+// have one advance is a grid of cells. A line with right-to-left text is
+// laid out whole by Qt, which orders its characters for display (such lines
+// are short in practice). Any other line is cut into short pieces at
+// grapheme boundaries, each measured on its own; a piece is shaped as a
+// unit, so only shaping across a cut (rare in such lines) is lost.
 class LineGeometry {
  public:
   // A run of the line to draw at `x` as one text.
@@ -34,6 +37,9 @@ class LineGeometry {
   LineGeometry(const FontCells& cells, QStringView line);
 
   qreal Width() const { return width_; }
+  // For a line with right-to-left text, Qt's layout of it, which its field
+  // draws whole; null for any other line, drawn piece by piece.
+  const QTextLayout* BidiLayout() const { return bidi_.get(); }
   // The x of the caret before `position` (0 to the line's length).
   qreal XOf(qsizetype position) const;
   // The caret position nearest to `x`.
@@ -84,6 +90,7 @@ class LineGeometry {
   std::vector<Chunk> chunks_;
   // Grapheme boundaries, for a line that is not a grid.
   std::unique_ptr<QTextBoundaryFinder> graphemes_;
+  std::unique_ptr<QTextLayout> bidi_;
 };
 
 }  // namespace seqshift

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +122,24 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
     if (!preedit_.IsEmpty()) drawPart(split, shown_.size(), gap);
   };
   painter.setPen(colors.color(QPalette::Text));
+  if (const QTextLayout* layout = geometry.BidiLayout()) {
+    // Qt lays right-to-left text out whole, its selection included, which
+    // may stand in several places.
+    QList<QTextLayout::FormatRange> selections;
+    if (hasSelectedText()) {
+      QTextCharFormat selected;
+      selected.setBackground(colors.brush(QPalette::Highlight));
+      selected.setForeground(colors.brush(QPalette::HighlightedText));
+      selections.push_back({selectionStart(), selectionEnd() - selectionStart(), selected});
+    }
+    layout->draw(&painter, QPointF(line.x() - scroll_, line.y()), selections);
+    if (!preedit_.IsEmpty()) preedit_.Draw(painter, QPointF(line.x() + splitX - scroll_, line.y()));
+    painter.setClipping(false);
+    if (blink_.Shown() && hasFocus() && !isReadOnly()) {
+      painter.fillRect(CaretRect(), colors.color(QPalette::Text));
+    }
+    return;
+  }
   drawText();
   if (!preedit_.IsEmpty()) preedit_.Draw(painter, QPointF(line.x() + splitX - scroll_, line.y()));
   if (hasSelectedText()) {

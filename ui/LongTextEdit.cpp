@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
@@ -949,15 +950,30 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
       drawPart(0, split, 0);
       if (composing) drawPart(split, text.size(), gap);
     };
-    painter.setPen(colors.color(QPalette::Text));
-    drawPieces();
-    if (composing) preedit_.Draw(painter, QPointF(kMargin + splitX - left, top));
-
     // The selected part of this line, its line break shown as a space.
     const qsizetype end = text_.LineEnd(line);
     const qsizetype from = std::max(selectionStart, start);
     const qsizetype to = std::min(selectionEnd, end);
     const bool breakSelected = selectionStart <= end && selectionEnd > end;
+    painter.setPen(colors.color(QPalette::Text));
+    if (const QTextLayout* layout = geometry.BidiLayout()) {
+      // Qt lays right-to-left text out whole, its selection included, which
+      // may stand in several places.
+      QList<QTextLayout::FormatRange> selections;
+      if (from < to) {
+        QTextCharFormat selected;
+        selected.setBackground(colors.brush(QPalette::Highlight));
+        selected.setForeground(colors.brush(QPalette::HighlightedText));
+        selections.push_back(
+            {static_cast<int>(from - start), static_cast<int>(to - from), selected});
+      }
+      layout->draw(&painter, QPointF(kMargin - left, top), selections);
+      if (composing) preedit_.Draw(painter, QPointF(kMargin + splitX - left, top));
+      continue;
+    }
+    drawPieces();
+    if (composing) preedit_.Draw(painter, QPointF(kMargin + splitX - left, top));
+
     if (from < to || breakSelected) {
       const qreal x0 = shownX(from - start);
       qreal x1 = shownX(std::max(from, to) - start);

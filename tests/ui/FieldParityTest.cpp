@@ -457,11 +457,129 @@ class FieldParityTest : public QObject {
         << Script{moves, {Select(2, 9), Commit(QStringLiteral("x"))}};
     QTest::newRow("selection attribute") << Script{moves, {Select(33, 33), ImSelect(1, 3)}};
     // Texts.
+    QTest::newRow("right-to-left text")
+        << Script{QStringLiteral("R U \u05E9\u05DC\u05D5\u05DD F \u0627\u0644\u0639 B'\nD"),
+                  {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+                   Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+                   Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Click(6), Click(9),
+                   Click(14), DoubleClick(5), Key(Qt::Key_Home, Qt::ShiftModifier)}};
     QTest::newRow("Japanese, combining marks, emoji and tabs")
         << Script{QStringLiteral("日本語 R\u0301 \U0001F600\tU' ｘ\nかな"),
                   {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
                    Key(Qt::Key_Left, Qt::ControlModifier), Key(Qt::Key_Backspace),
                    Key(Qt::Key_Down), Click(2), DoubleClick(1)}};
+  }
+
+  // The events a screen reader hears while the text is typed, deleted,
+  // replaced and the caret moves.
+  void memoTellsAssistiveToolsWhatChanged() {
+    struct Heard {
+      QAccessible::Event type;
+      int position;
+      QString text;
+      bool operator==(const Heard&) const = default;
+    };
+    static QList<Heard>* heard = nullptr;
+    static QWidget* watched = nullptr;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      if (!heard || (event->object() != watched && event->object() != watched->parent())) return;
+      Heard one{event->type(), -1, QString()};
+      if (event->type() == QAccessible::TextInserted) {
+        const auto* insert = static_cast<QAccessibleTextInsertEvent*>(event);
+        one.position = insert->changePosition();
+        one.text = insert->textInserted();
+      } else if (event->type() == QAccessible::TextRemoved) {
+        const auto* remove = static_cast<QAccessibleTextRemoveEvent*>(event);
+        one.position = remove->changePosition();
+        one.text = remove->textRemoved();
+      } else if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        one.position = update->changePosition();
+        one.text = update->textRemoved() + u'>' + update->textInserted();
+      } else if (event->type() == QAccessible::TextCaretMoved) {
+        one.position = static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition();
+      } else {
+        return;
+      }
+      if (heard->isEmpty() || !(heard->back() == one)) heard->push_back(one);
+    });
+    const std::vector<Step> steps{
+        Select(4, 4), Type(QStringLiteral("ab")), Key(Qt::Key_Backspace), Key(Qt::Key_Left),
+        Select(1, 3), Type(QStringLiteral("x")),  Key(Qt::Key_Return)};
+    QList<Heard> ours;
+    QList<Heard> stock;
+    for (const auto& [field, into] :
+         {std::pair{Ours(*ourMemo_), &ours}, std::pair{Stock(*stockMemo_), &stock}}) {
+      field.setText(QStringLiteral("R U F\nD"));
+      field.widget->setFocus();
+      watched = field.widget;
+      heard = into;
+      for (const Step& step : steps) step(field);
+      heard = nullptr;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(ours.size(), stock.size());
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+      QCOMPARE(ours[i].type, stock[i].type);
+      QCOMPARE(ours[i].position, stock[i].position);
+      QCOMPARE(ours[i].text, stock[i].text);
+    }
+  }
+
+  // What a composition changes on the screen: where, and how wide.
+  static QRect ChangedBy(const Field& field, const Step& step) {
+    field.setText(QStringLiteral("R U F B"));
+    field.select(2, 2);
+    field.widget->setFocus();
+    const QImage before = field.widget->grab().toImage();
+    step(field);
+    const QImage after = field.widget->grab().toImage();
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+      }
+    }
+    QInputMethodEvent end;  // ends the composition
+    QApplication::sendEvent(field.widget, &end);
+    return changed;
+  }
+
+  void compositionIsDrawnWhereQtDrawsIt() {
+    const Step compose = Compose(QStringLiteral("にほんご"));
+    const std::pair<Field, Field> pairs[] = {{Ours(*ourMemo_), Stock(*stockMemo_)},
+                                             {LineField(*ourEdit_), LineField(*stockEdit_)}};
+    for (const auto& [ours, stock] : pairs) {
+      const QRect mine = ChangedBy(ours, compose);
+      const QRect theirs = ChangedBy(stock, compose);
+      QVERIFY2(!theirs.isEmpty() && !mine.isEmpty(), "a composition changes what is shown");
+      QVERIFY2(std::abs(mine.left() - theirs.left()) <= 3 &&
+                   std::abs(mine.right() - theirs.right()) <= 6 &&
+                   std::abs(mine.bottom() - theirs.bottom()) <= 3,
+               QByteArray::number(mine.left()) + "-" + QByteArray::number(mine.right()) +
+                   " | stock " + QByteArray::number(theirs.left()) + "-" +
+                   QByteArray::number(theirs.right()));
+    }
+  }
+
+  void memoMenuAndScrollStepsAreAPlainTextEdits() {
+    ourMemo_->setPlainText(QStringLiteral("R U"));
+    stockMemo_->setPlainText(QStringLiteral("R U"));
+    ourMemo_->setSelection(0, 1);
+    Stock(*stockMemo_).select(0, 1);
+    const std::unique_ptr<QMenu> ours(ourMemo_->createStandardContextMenu());
+    const std::unique_ptr<QMenu> stock(stockMemo_->createStandardContextMenu());
+    QStringList oursSeen;
+    QStringList stockSeen;
+    for (const auto& [menu, seen] :
+         {std::pair{ours.get(), &oursSeen}, std::pair{stock.get(), &stockSeen}}) {
+      for (const QAction* action : menu->actions()) {
+        *seen << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+      }
+    }
+    QCOMPARE(oursSeen, stockSeen);
+    QCOMPARE(ourMemo_->horizontalScrollBar()->singleStep(),
+             stockMemo_->horizontalScrollBar()->singleStep());
   }
 
   void memoBehavesAsAPlainTextEdit() {
@@ -476,6 +594,10 @@ class FieldParityTest : public QObject {
         << Script{moves, {DoubleClick(6), DoubleClick(3), DoubleClick(13), TripleClick(5)}};
     QTest::newRow("drop where the text is shown, scrolled")
         << Script{moves, {Key(Qt::Key_End), Drop(80, QStringLiteral("x2"))}};
+    QTest::newRow("right-to-left text") << Script{
+        QStringLiteral("R U \u05E9\u05DC\u05D5\u05DD F \u0627\u0644\u0639 B'"),
+        {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
+         Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Click(6), Click(9), Click(14)}};
     QTest::newRow("composition and the anchor, scrolled")
         << Script{moves,
                   {Key(Qt::Key_End), Key(Qt::Key_Home, Qt::ShiftModifier), Key(Qt::Key_End),

@@ -166,6 +166,29 @@ class TextFieldsTest : public QObject {
     QVERIFY(!image.isNull());
   }
 
+  // Held past the right edge, a drag selection scrolls on by itself.
+  void memoScrollsWhileADragSelectionIsPastItsEdge() {
+    LongTextEdit memo;
+    memo.setFont(MonospaceFont());
+    memo.resize(200, 100);
+    memo.setPlainText(QString(2'000, u'R') + u'\n');
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    const QPoint start(10, 10);
+    QTest::mousePress(memo.viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(memo.viewport(), QPoint(memo.viewport()->width() + 40, 10));
+    const qsizetype atFirst = memo.selectedText().size();
+    QTest::qWait(1'000);
+    QVERIFY2(memo.selectedText().size() > atFirst + 20,
+             qPrintable(QString::number(memo.selectedText().size())));
+    QVERIFY(memo.horizontalScrollBar()->value() > 0);
+    QTest::mouseRelease(memo.viewport(), Qt::LeftButton, {},
+                        QPoint(memo.viewport()->width() + 40, 10));
+    const qsizetype released = memo.selectedText().size();
+    QTest::qWait(300);
+    QCOMPARE(memo.selectedText().size(), released);
+  }
+
   void appendingKeepsTheCaretAndClearingForgetsTheHistory() {
     LongTextEdit memo;
     memo.setPlainText(QStringLiteral("ab"));

@@ -1,0 +1,94 @@
+// The text fields' model, without a window: the text with its line index,
+// and the undo history with its merge rules.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/EditHistory.h"
+#include "ui/LinedText.h"
+
+namespace seqshift {
+namespace {
+
+TEST(LinedText, IndexesLinesAndKeepsTheLinesBeforeAChange) {
+  LinedText text;
+  EXPECT_EQ(text.LineCount(), 1);
+  EXPECT_EQ(text.Replace(0, 0, QStringLiteral("R U\nF2\n\nB'")), 0);
+  EXPECT_EQ(text.LineCount(), 4);
+  EXPECT_EQ(text.Line(1), QStringLiteral("F2"));
+  EXPECT_EQ(text.LineStart(3), 8);
+  EXPECT_EQ(text.LineEnd(0), 3);
+  EXPECT_EQ(text.LineOf(3), 0);  // the line break belongs to its line
+  EXPECT_EQ(text.LineOf(4), 1);
+  EXPECT_EQ(text.LineOf(text.Size()), 3);
+  // A change reports the first line it touched.
+  EXPECT_EQ(text.Replace(5, 6, QStringLiteral("x\ny")), 1);
+  EXPECT_EQ(text.Text(), QStringLiteral("R U\nFx\ny\n\nB'"));
+  EXPECT_EQ(text.LineCount(), 5);
+  EXPECT_EQ(text.Replace(4, 10, QString()), 1);
+  EXPECT_EQ(text.Text(), QStringLiteral("R U\nB'"));
+  EXPECT_EQ(LinedText::WithNewlines(QStringLiteral("a\r\nb\rc\u2029d\u2028e")),
+            QStringLiteral("a\nb\nc\nd\ne"));
+}
+
+TEST(EditHistory, MergesRunsOfTypingAndOfDeletionsOneWay) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<TextEdit, EditKind>> edits;
+    std::vector<TextEdit> steps;  // what undo takes back, last first
+  };
+  const auto edit = [](qsizetype position, const char* removed, const char* inserted) {
+    return TextEdit{position, QString::fromUtf8(removed), QString::fromUtf8(inserted)};
+  };
+  const Case cases[] = {
+      {"typing",
+       {{edit(0, "", "R"), EditKind::kTyping}, {edit(1, "", " U"), EditKind::kTyping}},
+       {edit(0, "", "R U")}},
+      {"typing elsewhere",
+       {{edit(0, "", "R"), EditKind::kTyping}, {edit(5, "", "U"), EditKind::kTyping}},
+       {edit(5, "", "U"), edit(0, "", "R")}},
+      {"backspaces",
+       {{edit(4, "2", ""), EditKind::kBackward}, {edit(3, "F", ""), EditKind::kBackward}},
+       {edit(3, "F2", "")}},
+      {"deletes",
+       {{edit(2, "R", ""), EditKind::kForward}, {edit(2, "'", ""), EditKind::kForward}},
+       {edit(2, "R'", "")}},
+      {"typing then backspace",
+       {{edit(0, "", "RU"), EditKind::kTyping}, {edit(1, "U", ""), EditKind::kBackward}},
+       {edit(1, "U", ""), edit(0, "", "RU")}},
+      {"a paste stands alone",
+       {{edit(0, "", "R"), EditKind::kTyping},
+        {edit(1, "", "U"), EditKind::kOther},
+        {edit(2, "", "F"), EditKind::kTyping}},
+       {edit(2, "", "F"), edit(1, "", "U"), edit(0, "", "R")}},
+  };
+  for (const Case& c : cases) {
+    EditHistory history;
+    for (const auto& [one, kind] : c.edits) history.Record(one, kind);
+    for (const TextEdit& expected : c.steps) {
+      const auto undone = history.Undo();
+      ASSERT_TRUE(undone) << c.name;
+      EXPECT_EQ(undone->position, expected.position) << c.name;
+      EXPECT_EQ(undone->removed, expected.removed) << c.name;
+      EXPECT_EQ(undone->inserted, expected.inserted) << c.name;
+    }
+    EXPECT_FALSE(history.CanUndo()) << c.name;
+    EXPECT_TRUE(history.CanRedo()) << c.name;
+  }
+}
+
+TEST(EditHistory, ABreakOrAnUndoEndsTheRun) {
+  EditHistory history;
+  history.Record({0, {}, QStringLiteral("R")}, EditKind::kTyping);
+  history.Break();
+  history.Record({1, {}, QStringLiteral("U")}, EditKind::kTyping);
+  EXPECT_EQ(history.Undo()->inserted, QStringLiteral("U"));
+  history.Record({1, {}, QStringLiteral("F")}, EditKind::kTyping);
+  EXPECT_FALSE(history.CanRedo());  // a new edit drops what could be redone
+  EXPECT_EQ(history.Undo()->inserted, QStringLiteral("F"));
+  EXPECT_EQ(history.Undo()->inserted, QStringLiteral("R"));
+  EXPECT_EQ(history.Redo()->inserted, QStringLiteral("R"));
+}
+
+}  // namespace
+}  // namespace seqshift
