@@ -25,7 +25,10 @@ constexpr qreal kInnerMargin = 2;
 
 LongLineEdit::LongLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
   cells_ = std::make_unique<FontCells>(font());
-  connect(this, &QLineEdit::cursorPositionChanged, this, [this] { RestartBlink(); });
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+    RestartBlink();
+    TellInputMethodWhereTheCaretIs();
+  });
   connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
 }
 
@@ -96,7 +99,9 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
   const QRectF line = LineRect();
+  const qreal scrolled = scroll_;
   UpdateScroll(line);
+  if (scroll_ != scrolled) TellInputMethodWhereTheCaretIs();
   painter.setClipRect(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0));
   painter.setFont(font());
   const LineGeometry& geometry = Geometry();
@@ -295,6 +300,16 @@ void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
   preedit_.Take(*event, font());
   QLineEdit::inputMethodEvent(event);
   update();
+  TellInputMethodWhereTheCaretIs();
+}
+
+// The caret's place on the screen depends on the scrolling and the
+// composition, which QLineEdit does not know of: the input method hears of
+// every change, so that its candidate window stays at the caret.
+void LongLineEdit::TellInputMethodWhereTheCaretIs() {
+  if (hasFocus()) {
+    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
+  }
 }
 
 void LongLineEdit::RestartBlink() {

@@ -58,6 +58,7 @@ class LongLineEdit : public QLineEdit {
   // The rectangle QLineEdit answers the input method for a caret.
   QRect InputMethodRect(const QRectF& caret) const;
   void RestartBlink();
+  void TellInputMethodWhereTheCaretIs();
   void UpdateScroll(const QRectF& line);
 
   mutable QString shown_;
