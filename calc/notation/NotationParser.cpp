@@ -77,16 +77,26 @@ class Parser {
 
  private:
   // A sequence, or "A, B", "A: B" or "A: B, C", which read as brackets. Inside
-  // brackets (`opened` is the '[' offset) one of ',' or ':' must come.
+  // brackets (`opened` is the '[' offset) one of ',' or ':' must come. No side
+  // of a ',' or ':' may be empty: such a bracket does nothing on the cube, and
+  // "R U," is a typo, not an algorithm that does nothing.
   Sequence Separated(int depth, std::optional<std::size_t> opened) {
     Sequence first = Parts(depth);
     if (Accept(',')) {
-      Sequence second = Parts(depth);
+      const std::size_t comma = pos_ - 1;
+      NotEmpty(first, "nothing before ','", comma, false);
+      Sequence second = NotEmpty(Parts(depth), "nothing after ','", comma, opened.has_value());
       return Single(Commutator{std::move(first), std::move(second)});
     }
     if (Accept(':')) {
-      Sequence body = Parts(depth);
-      if (Accept(',')) body = Single(Commutator{std::move(body), Parts(depth)});
+      const std::size_t colon = pos_ - 1;
+      NotEmpty(first, "nothing before ':'", colon, false);
+      Sequence body = NotEmpty(Parts(depth), "nothing after ':'", colon, opened.has_value());
+      if (Accept(',')) {
+        const std::size_t comma = pos_ - 1;
+        Sequence second = NotEmpty(Parts(depth), "nothing after ','", comma, opened.has_value());
+        body = Single(Commutator{std::move(body), std::move(second)});
+      }
       return Single(Conjugate{std::move(first), std::move(body)});
     }
     if (opened) {
@@ -237,6 +247,14 @@ class Parser {
       if (space == kWideSpaces.end()) return;
       pos_ += space->size();
     }
+  }
+
+  // An empty side is a note, unless the text ends in an open bracket: that
+  // is half typed, and the missing bracket is the thing to say.
+  Sequence NotEmpty(Sequence side, const char* reason, std::size_t separator,
+                    bool inBracket) const {
+    if (side.empty() && !(inBracket && AtEnd())) Fail(reason, separator);
+    return side;
   }
 
   void CheckDepth(int depth, std::size_t opened) const {

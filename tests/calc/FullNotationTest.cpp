@@ -96,7 +96,6 @@ TEST(FullNotation, ReadsTheNotationAndWritesItCanonically) {
       {"[U: R' D' R, U]", "[U: [R' D' R, U]]"},
       {"U : R", "[U: R]"},
       {"[R, U]2 [R: U]'", "[R, U]2 [R: U]'"},
-      {"[, U] [:]", "[, U] [: ]"},
       {"\tR\u3000U\u00A0F\r\n", "R U F"},
       {"", ""},
   };
@@ -124,6 +123,15 @@ TEST(FullNotation, SaysWhereAndWhyATextIsNotNotation) {
       {"R''", 3, "a second prime"},
       {"R'2'", 4, "a second prime"},
       {"R U, F, B", 7, "a second ',' or ':'"},
+      // An empty side would make the bracket do nothing: a typo, said so.
+      {"R U,", 4, "nothing after ','"},
+      {", R", 1, "nothing before ','"},
+      {"R: ", 2, "nothing after ':'"},
+      {"R: U,", 5, "nothing after ','"},
+      {"R: , U", 2, "nothing after ':'"},
+      {"[R, ]", 3, "nothing after ','"},
+      {"[: R]", 2, "nothing before ':'"},
+      {"[R U, F] [:]", 11, "nothing before ':'"},
       {"R Q", 3, "unexpected 'Q'"},
       {"R X", 3, "unexpected 'X'"},
       {"手順 R", 1, "unexpected '手'"},
@@ -286,8 +294,15 @@ class RandomNotation {
       return move;
     }
     if (kind == 4) return Group{Tree(depth + 1), RandomAmount()};
-    if (kind == 5) return Commutator{Tree(depth + 1), Tree(depth + 1), Below(2) ? 1 : 2};
-    return Conjugate{Tree(depth + 1), Tree(depth + 1), Below(2) ? 1 : -1};
+    if (kind == 5) return Commutator{Side(depth + 1), Side(depth + 1), Below(2) ? 1 : 2};
+    return Conjugate{Side(depth + 1), Side(depth + 1), Below(2) ? 1 : -1};
+  }
+
+  // A side of a bracket, which is never empty.
+  Sequence Side(int depth) {
+    Sequence side = Tree(depth);
+    if (side.empty()) side.push_back(Move{Layer::U, Spelling::Single, 1});
+    return side;
   }
 
   void SpellAmount(std::string& text, notation::Amount amount) {
