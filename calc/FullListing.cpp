@@ -5,8 +5,9 @@
 
 namespace seqshift {
 
-std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::string_view text,
-                                                       const ListingLineHandler& onLine) {
+std::optional<notation::SyntaxProblem> EmitFullListing(
+    TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine,
+    std::optional<notation::MirrorPlane> mirror) {
   notation::ParseResult parsed = notation::ParseNotation(text);
   if (parsed.problem) {
     std::string plain(text);
@@ -17,7 +18,13 @@ std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::str
   // large tree costs more than the rest of its line.
   using notation::Direction;
   notation::Sequence& tree = parsed.sequence;
-  onLine(RenderNotation(tree, Direction::Inverse, text.size()), text);
+  if (mirror) {
+    MirrorNotation(tree, *mirror);
+    onLine(RenderNotation(tree, Direction::Inverse, text.size()),
+           RenderNotation(tree, Direction::Forward, text.size()));
+  } else {
+    onLine(RenderNotation(tree, Direction::Inverse, text.size()), text);
+  }
   for (std::size_t line = 0; line < kTurns.size(); ++line) {
     ReorientNotation(tree, Turn::By90);
     const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());

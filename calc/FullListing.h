@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/Listing.h"
+#include "calc/notation/NotationMirror.h"
 #include "calc/notation/NotationParser.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
@@ -17,7 +18,11 @@ namespace seqshift {
 // Each line goes to `onLine` before the next is computed. A text that is not
 // cube notation is listed the plain way (which needs `regExp`), and the reason
 // is returned.
-std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::string_view text,
-                                                       const ListingLineHandler& onLine);
+// With `mirror`, the mirror image of the algorithm is listed instead: its
+// as-is line is the mirrored tree in the canonical spelling. A text that is
+// not notation is listed the plain way, unmirrored.
+std::optional<notation::SyntaxProblem> EmitFullListing(
+    TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine,
+    std::optional<notation::MirrorPlane> mirror = std::nullopt);
 
 }  // namespace seqshift

@@ -66,13 +66,13 @@ class BatchedLister::PieceSink final : public ListingSink {
   std::string notes_;
 };
 
-BatchedLister::BatchedLister(CommandLine::Notation notation, const EngineFactory& engineFactory,
+BatchedLister::BatchedLister(const CommandLine& commandLine, const EngineFactory& engineFactory,
                              OutputStream& out, std::FILE* errors)
-    : notation_(notation),
+    : commandLine_(commandLine),
       engineFactory_(engineFactory),
       out_(out),
       errors_(errors),
-      lister_(notation, engineFactory) {}
+      lister_(commandLine, engineFactory) {}
 
 BatchedLister::~BatchedLister() = default;
 
@@ -139,7 +139,7 @@ void BatchedLister::Drain() {
 
 void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) noexcept {
   try {
-    if (!helper_) helper_ = std::make_unique<Lister>(notation_, engineFactory_);
+    if (!helper_) helper_ = std::make_unique<Lister>(commandLine_, engineFactory_);
   } catch (...) {
     // Without a component of its own the helper takes no piece, and this
     // thread lists them all. The next batch asks again.

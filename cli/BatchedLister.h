@@ -24,7 +24,7 @@ namespace seqshift {
 // is listed on its own, straight to the output, as it is held only once.
 class BatchedLister {
  public:
-  BatchedLister(CommandLine::Notation notation, const EngineFactory& engineFactory,
+  BatchedLister(const CommandLine& commandLine, const EngineFactory& engineFactory,
                 OutputStream& out, std::FILE* errors);
   ~BatchedLister();
   BatchedLister(const BatchedLister&) = delete;
@@ -52,7 +52,7 @@ class BatchedLister {
   void Hand(Piece& piece);
   void ListAlone(std::string& line);
 
-  CommandLine::Notation notation_;
+  CommandLine commandLine_;  // how the helper's lister lists
   EngineFactory engineFactory_;
   OutputStream& out_;
   std::FILE* errors_;

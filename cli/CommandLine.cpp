@@ -39,6 +39,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.notation = CommandLine::Notation::Plain;
     } else if (argument == "--notation=full") {
       commandLine.notation = CommandLine::Notation::Full;
+    } else if (argument == "--mirror=M" || argument == "--mirror=S") {
+      commandLine.mirror =
+          argument.back() == 'M' ? notation::MirrorPlane::M : notation::MirrorPlane::S;
+    } else if (argument.starts_with("--mirror")) {
+      std::string error = Quoted(argument);
+      error += ": the mirror is --mirror=M (across the M slice, for the other hand) or --mirror=S";
+      return UsageError(std::move(error));
     } else if (argument.starts_with("--max-line-bytes=")) {
       const std::string_view value = argument.substr(std::string_view("--max-line-bytes=").size());
       std::size_t limit = 0;
@@ -60,6 +67,17 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       error += Quoted(argument);
       return UsageError(std::move(error));
     }
+  }
+  // A mirror is made of the notation's tree: it needs the full reading.
+  bool plainAsked = false;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--") break;
+    plainAsked = plainAsked || argument == "--notation=plain";
+  }
+  if (commandLine.mirror) {
+    if (plainAsked)
+      return UsageError("--mirror reads full notation; it does not go with --notation=plain");
+    commandLine.notation = CommandLine::Notation::Full;
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
                                                      : CommandLine::Action::ListSequences;
@@ -84,6 +102,10 @@ std::string HelpText(std::string_view programName) {
          "                        [A: B]) and list every line true on the cube; a sequence\n"
          "                        that is not such notation is listed the plain way, and\n"
          "                        the reason goes to standard error\n"
+         "      --mirror=M        list the mirror of each algorithm across the M slice\n"
+         "                        (for the other hand: R and L swap, every turn\n"
+         "                        reversed); --mirror=S across the S slice (F and B swap);\n"
+         "                        reads full notation\n"
          "      --max-line-bytes=N\n"
          "                        refuse a line of standard input longer than N bytes,\n"
          "                        while reading it (default 268435456, 256 MiB)\n"

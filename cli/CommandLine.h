@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calc/notation/NotationMirror.h"
 
 namespace seqshift {
 
@@ -19,6 +22,9 @@ struct CommandLine {
 
   Action action = Action::ListStandardInput;
   Notation notation = Notation::Plain;
+  // --mirror=M or --mirror=S: the mirror of each algorithm is listed instead
+  // of the algorithm. It reads full notation.
+  std::optional<notation::MirrorPlane> mirror;
   // Standard input's lines may be at most this long (--max-line-bytes=N).
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;

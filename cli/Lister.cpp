@@ -6,8 +6,10 @@
 
 namespace seqshift {
 
-Lister::Lister(CommandLine::Notation notation, const EngineFactory& engineFactory)
-    : notation_(notation), regExp_(std::make_unique<TRegExp>(engineFactory)) {
+Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactory)
+    : notation_(commandLine.notation),
+      mirror_(commandLine.mirror),
+      regExp_(std::make_unique<TRegExp>(engineFactory)) {
   SwitchListingFlagsOn(*regExp_);
 }
 
@@ -31,7 +33,7 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
     EmitListing(*regExp_, text, write);
     return;
   }
-  if (const auto problem = EmitFullListing(*regExp_, text, write)) {
+  if (const auto problem = EmitFullListing(*regExp_, text, write, mirror_)) {
     sink.Note(std::string(kind) + " " + std::to_string(number) + ", column " +
               std::to_string(problem->column) + ": " + problem->reason + "; listed as plain text");
   }

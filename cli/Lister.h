@@ -27,7 +27,7 @@ class ListingSink {
 // note.
 class Lister {
  public:
-  Lister(CommandLine::Notation notation, const EngineFactory& engineFactory);
+  Lister(const CommandLine& commandLine, const EngineFactory& engineFactory);
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
@@ -38,6 +38,7 @@ class Lister {
   void ListOrNote(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
 
   CommandLine::Notation notation_;
+  std::optional<notation::MirrorPlane> mirror_;
   std::unique_ptr<TRegExp> regExp_;
 };
 

@@ -32,7 +32,7 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
     case Action::ListSequences: {
-      Lister lister(commandLine.notation, engineFactory);
+      Lister lister(commandLine, engineFactory);
       StreamSink sink(out, errors);
       std::size_t number = 0;
       for (const std::string_view sequence : commandLine.sequences) {
@@ -42,7 +42,7 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       return 0;
     }
     case Action::ListStandardInput: {
-      BatchedLister lister(commandLine.notation, engineFactory, out, errors);
+      BatchedLister lister(commandLine, engineFactory, out, errors);
       LineReader reader(inputFd, commandLine.maxLineBytes);
       try {
         reader.ForEachLine([&](std::string& line) { lister.Add(line); },

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -118,6 +119,16 @@ void TForm1::BuildLayout() {
   FullNotationAction->setCheckable(true);
   connect(FullNotationAction, &QAction::toggled, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  MirrorMAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across M"), this);
+  MirrorSAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across S"), this);
+  auto* mirrors = new QActionGroup(this);
+  mirrors->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (QAction* mirror : {MirrorMAction, MirrorSAction}) {
+    mirror->setCheckable(true);
+    mirrors->addAction(mirror);
+    connect(mirror, &QAction::toggled, this,
+            [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  }
   Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Edit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
     const std::unique_ptr<QMenu> menu(CreateEdit1ContextMenu());
@@ -129,6 +140,8 @@ QMenu* TForm1::CreateEdit1ContextMenu() {
   QMenu* menu = Edit1->createStandardContextMenu();
   menu->addSeparator();
   menu->addAction(FullNotationAction);
+  menu->addAction(MirrorMAction);
+  menu->addAction(MirrorSAction);
   return menu;
 }
 
@@ -179,8 +192,11 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
     line.push_back('\n');
     Memo1->appendText(ToQString(line));
   };
-  if (FullNotationAction->isChecked()) {
-    const auto problem = EmitFullListing(*RegExpObj, text, appendLine);
+  std::optional<notation::MirrorPlane> mirror;
+  if (MirrorMAction->isChecked()) mirror = notation::MirrorPlane::M;
+  if (MirrorSAction->isChecked()) mirror = notation::MirrorPlane::S;
+  if (FullNotationAction->isChecked() || mirror) {
+    const auto problem = EmitFullListing(*RegExpObj, text, appendLine, mirror);
     // A half-typed "[R," is normal while typing: a tip, not an error box.
     Edit1->setToolTip(
         problem ? QCoreApplication::translate("TForm1", "Column %1: %2; listed as plain text")

@@ -39,6 +39,10 @@ class TForm1 : public QScrollArea {
   // on, the listing reads full cube notation and Edit1's tool tip says why a
   // text it cannot read is listed the plain way.
   QAction* FullNotationAction = nullptr;
+  // Checkable, one at a time or neither: list the mirror of the algorithm
+  // across M (for the other hand) or across S. They read full notation.
+  QAction* MirrorMAction = nullptr;
+  QAction* MirrorSAction = nullptr;
 
   // Shows the window at its place and size with the focus in Edit1 and its
   // whole text selected, so a first keystroke replaces the sample sequence.
@@ -53,7 +57,8 @@ class TForm1 : public QScrollArea {
   void Edit1Change(QObject* Sender);
   std::string InvertSequence(std::string_view sequence);
 
-  // Edit1's context menu: the standard edit actions, then FullNotationAction.
+  // Edit1's context menu: the standard edit actions, then FullNotationAction
+  // and the two mirrors.
   // The caller owns it.
   QMenu* CreateEdit1ContextMenu();
 

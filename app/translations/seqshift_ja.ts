@@ -8,6 +8,14 @@
         <translation>完全なキューブ記法で読む</translation>
     </message>
     <message>
+        <source>Mirror across M</source>
+        <translation>M 面で鏡映（左右反転）</translation>
+    </message>
+    <message>
+        <source>Mirror across S</source>
+        <translation>S 面で鏡映（前後反転）</translation>
+    </message>
+    <message>
         <source>Column %1: %2; listed as plain text</source>
         <translation>%1 文字目: %2。通常の読み方で表示しています</translation>
     </message>

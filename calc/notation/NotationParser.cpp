@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace seqshift::notation {
 
@@ -116,7 +117,10 @@ class Parser {
       if (AtEnd()) return parts;
       const char c = text_[pos_];
       if (c == ',' || c == ':' || c == ')' || c == ']') return parts;
-      if (c == '(') {
+      if (c == '.') {
+        parts.emplace_back(Pause{});
+        ++pos_;
+      } else if (c == '(') {
         parts.emplace_back(ParseGroup(depth + 1));
       } else if (c == '[') {
         parts.emplace_back(ParseBracket(depth + 1));
@@ -149,9 +153,67 @@ class Parser {
     Node node = std::move(inside.front());
     const Amount amount = ParseAmount();
     VisitNode(node, [amount](auto& bracket) {
-      if constexpr (!std::is_same_v<std::decay_t<decltype(bracket)>, Move>) bracket.amount = amount;
+      using Part = std::decay_t<decltype(bracket)>;
+      if constexpr (!std::is_same_v<Part, Move> && !std::is_same_v<Part, Pause>) {
+        bracket.amount = amount;
+      }
     });
     return node;
+  }
+
+  // "2R", "3Rw", "2-3Rw": the layers of a face move, counted from the face.
+  Node ParsePrefixedMove() {
+    const std::size_t start = pos_;
+    const auto layerNumber = [this] {
+      int number = 0;
+      while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+        number = std::min(number * 10 + (text_[pos_++] - '0'), 100);
+      }
+      return number;
+    };
+    int first = layerNumber();
+    int last = first;
+    bool ranged = false;
+    if (!AtEnd() && text_[pos_] == '-' && pos_ + 1 < text_.size() && text_[pos_ + 1] >= '0' &&
+        text_[pos_ + 1] <= '9') {
+      ++pos_;
+      last = layerNumber();
+      ranged = true;
+    }
+    constexpr std::string_view kFaces = "RLUDFB";
+    const char c = AtEnd() ? '\0' : text_[pos_];
+    if (c == '\0' || (kFaces.find(c) == std::string_view::npos &&
+                      std::string_view("rludfbMESmesxyz").find(c) == std::string_view::npos)) {
+      pos_ = start;
+      Fail("a turn count or prime must follow a move or a closing bracket directly");
+    }
+    const std::string written(text_.substr(start, pos_ - start + 1));
+    if (kFaces.find(c) == std::string_view::npos) {
+      Fail("'" + written + "': a layer number goes before a face letter (R L U D F B), not a " +
+               (c == 'x' || c == 'y' || c == 'z' ? "rotation" : "slice or lowercase move"),
+           start);
+    }
+    for (const int layer : {first, last}) {
+      if (layer < 1 || layer > 3) Fail("'" + written + "': a 3\u00D73\u00D73 has 3 layers", start);
+    }
+    Move move;
+    move.layer = static_cast<Layer>(kFaces.find(c));
+    ++pos_;
+    const bool wide = !AtEnd() && text_[pos_] == 'w';
+    if (!AtEnd() && text_[pos_] == 'v')
+      Fail("'" + written + "v': a layer number on a rotation", start);
+    if (wide) ++pos_;
+    if (ranged && (!wide || first > last)) {
+      Fail("'" + std::string(text_.substr(start, pos_ - start)) +
+               "': a range of layers is written from the lower number, with 'w', as 2-3Rw",
+           start);
+    }
+    move.spelling = wide ? Spelling::WideW : Spelling::Single;
+    // "3Rw" counts from the face; "2R" is the one layer.
+    move.prefix = {static_cast<std::uint8_t>(wide && !ranged ? 1 : first),
+                   static_cast<std::uint8_t>(last), ranged};
+    move.amount = ParseAmount();
+    return move;
   }
 
   Node ParseMove() {
@@ -159,11 +221,15 @@ class Parser {
     Move move;
     constexpr std::string_view kFaces = "RLUDFB";
     constexpr std::string_view kLowerFaces = "rludfb";
+    if (c >= '0' && c <= '9') return ParsePrefixedMove();
     if (const auto face = kFaces.find(c); face != std::string_view::npos) {
       move.layer = static_cast<Layer>(face);
       ++pos_;
       if (!AtEnd() && text_[pos_] == 'w') {
         move.spelling = Spelling::WideW;
+        ++pos_;
+      } else if (!AtEnd() && text_[pos_] == 'v') {
+        move.spelling = Spelling::Rotation;
         ++pos_;
       }
     } else if (const auto wide = kLowerFaces.find(c); wide != std::string_view::npos) {
@@ -182,7 +248,7 @@ class Parser {
     } else if (c >= 'x' && c <= 'z') {
       move.layer = static_cast<Layer>(static_cast<int>(Layer::x) + (c - 'x'));
       ++pos_;
-    } else if ((c >= '0' && c <= '9') || PrimeLength() > 0) {
+    } else if (PrimeLength() > 0) {
       Fail("a turn count or prime must follow a move or a closing bracket directly");
     } else {
       Fail("unexpected " + DescribeCharacter(text_.substr(pos_)));
@@ -232,12 +298,18 @@ class Parser {
     return true;
   }
 
+  // White space, and a comment from "//" to the end of the line.
   void SkipSpace() {
     while (!AtEnd()) {
       const char c = text_[pos_];
       if (c == ' ' || (c >= '\t' && c <= '\r')) {
         ++pos_;
         continue;
+      }
+      if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+        comment_ = pos_;
+        pos_ = text_.size();
+        return;
       }
       if (static_cast<unsigned char>(c) < 0xC2) return;
       const std::string_view rest = text_.substr(pos_);
@@ -265,7 +337,10 @@ class Parser {
 
   std::string Column(std::size_t offset) const { return std::to_string(ColumnOf(text_, offset)); }
 
-  [[noreturn]] void Fail(std::string reason) const { Fail(std::move(reason), pos_); }
+  // A text that ends early ends where its comment starts, if it has one.
+  [[noreturn]] void Fail(std::string reason) const {
+    Fail(std::move(reason), AtEnd() && comment_ ? *comment_ : pos_);
+  }
   [[noreturn]] static void Fail(std::string reason, std::size_t offset) {
     throw Failure{offset, std::move(reason)};
   }
@@ -280,6 +355,7 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::optional<std::size_t> comment_;
 };
 
 }  // namespace

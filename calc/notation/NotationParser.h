@@ -27,15 +27,19 @@ struct ParseResult {
 inline constexpr int kMaxNesting = 1000;
 
 // Reads the cubers' notation:
-//   line      = sequence [ "," sequence | ":" sequence [ "," sequence ] ]
-//   sequence  = { move | group | bracket }
+//   line      = sequence [ "," sequence | ":" sequence [ "," sequence ] ] [ comment ]
+//   sequence  = { move | group | bracket | "." }
 //   group     = "(" sequence ")" [ amount ]
 //   bracket   = "[" sequence ( "," sequence | ":" sequence [ "," sequence ] ) "]" [ amount ]
-//   move      = ( "R" | "L" | "U" | "D" | "F" | "B" ) [ "w" ] [ amount ]
+//   move      = [ layers ] ( "R" | "L" | "U" | "D" | "F" | "B" ) [ "w" ] [ amount ]
+//             | ( "R" | "L" | "U" | "D" | "F" | "B" ) "v" [ amount ]
 //             | ( "r" | "l" | "u" | "d" | "f" | "b" | "M" | "E" | "S" | "m" | "e" | "s"
 //               | "x" | "y" | "z" ) [ amount ]
+//   layers    = n | n "-" n "w"       (n from 1 to 3, counted from the face)
 //   amount    = prime | number | number prime | prime number
 //   prime     = "'" | U+2019 | U+2032
+//   comment   = "//" and the rest of the text
+// "." is a pause. No side of a "," or ":" may be empty.
 // A line "A, B" reads as "[A, B]", "A: B" as "[A: B]" and "A: B, C" as
 // "[A: [B, C]]"; so do the insides of brackets. White space (ASCII, U+3000 and
 // the rest that the plain listing counts) may stand between any two parts and

@@ -28,6 +28,14 @@ void AppendAmount(std::string& out, Amount amount) {
 void AppendMove(std::string& out, const Move& move, Direction direction) {
   constexpr std::string_view kLowercase = "rludfb";
   const auto index = static_cast<std::size_t>(move.layer);
+  if (move.prefix.first != 0) {
+    // "2R", "3Rw" (from the face) or "2-3Rw".
+    if (move.prefix.ranged) {
+      out += static_cast<char>('0' + move.prefix.first);
+      out += '-';
+    }
+    out += static_cast<char>('0' + move.prefix.last);
+  }
   switch (move.spelling) {
     case Spelling::Single:
       out += kLayerNames[index];
@@ -38,6 +46,10 @@ void AppendMove(std::string& out, const Move& move, Direction direction) {
       break;
     case Spelling::WideLowercase:
       out += kLowercase[index];
+      break;
+    case Spelling::Rotation:
+      out += kLayerNames[index];
+      out += 'v';
       break;
   }
   AppendAmount(out, direction == Direction::Forward ? move.amount : -move.amount);
@@ -53,6 +65,9 @@ void AppendNode(std::string& out, const Node& node, Direction direction) {
     using Part = std::decay_t<decltype(part)>;
     if constexpr (std::is_same_v<Part, Move>) {
       AppendMove(out, part, direction);
+      return;
+    } else if constexpr (std::is_same_v<Part, Pause>) {
+      out += '.';
       return;
     } else if constexpr (std::is_same_v<Part, Group>) {
       out += '(';
@@ -71,7 +86,9 @@ void AppendNode(std::string& out, const Node& node, Direction direction) {
       AppendSequence(out, part.body, direction);
       out += ']';
     }
-    if constexpr (!std::is_same_v<Part, Move>) AppendAmount(out, part.amount);
+    if constexpr (!std::is_same_v<Part, Move> && !std::is_same_v<Part, Pause>) {
+      AppendAmount(out, part.amount);
+    }
   });
 }
 

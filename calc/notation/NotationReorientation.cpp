@@ -61,6 +61,8 @@ void Reorient(Sequence& sequence, const TurnTable& table) {
         const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
         part.layer = renaming.layer;
         if (renaming.reversed) part.amount = -part.amount;
+      } else if constexpr (std::is_same_v<Part, Pause>) {
+        return;
       } else if constexpr (std::is_same_v<Part, Group>) {
         Reorient(part.body, table);
       } else if constexpr (std::is_same_v<Part, Commutator>) {

@@ -16,9 +16,10 @@ enum class Layer : std::uint8_t { R, L, U, D, F, B, M, E, S, x, y, z };
 // The letter that names each Layer, in the enum's order.
 inline constexpr std::string_view kLayerNames = "RLUDFBMESxyz";
 
-// How a wide move was written: "Rw" or "r". Kept so that the listing answers
-// in the user's own spelling.
-enum class Spelling : std::uint8_t { Single, WideW, WideLowercase };
+// How a face move was written: "R", "Rw" or "r", or "Rv" for the whole cube
+// turned as that face turns. Kept so that the listing answers in the user's
+// own spelling.
+enum class Spelling : std::uint8_t { Single, WideW, WideLowercase, Rotation };
 
 // Turns in quarter turns: 1 is "R", -1 "R'", 2 "R2", -2 "R2'". The parser keeps
 // counts below 10^9, so negating one never overflows.
@@ -27,11 +28,28 @@ using Amount = std::int32_t;
 struct Node;
 using Sequence = std::vector<Node>;
 
+// Which layers of a face move turn, counted from the face (1 is the face
+// itself), as SiGN writes them for any cube: "2R" the second layer alone,
+// "3Rw" the first three, "2-3Rw" the second and third. None for a plain move.
+struct LayerPrefix {
+  std::uint8_t first = 0;  // 0: no prefix
+  std::uint8_t last = 0;
+  bool ranged = false;  // written "first-lastRw"
+  bool operator==(const LayerPrefix&) const = default;
+};
+
 struct Move {
   Layer layer = Layer::R;
   Spelling spelling = Spelling::Single;
   Amount amount = 1;
+  LayerPrefix prefix;
   bool operator==(const Move&) const = default;
+};
+
+// "." between moves: a pause, as players and reconstructions mark a regrip.
+// It does nothing on the cube.
+struct Pause {
+  bool operator==(const Pause&) const = default;
 };
 
 // "(body)amount"
@@ -86,7 +104,7 @@ class Boxed {
   std::unique_ptr<Part> part_;
 };
 
-struct Node : std::variant<Move, Boxed<Group>, Boxed<Commutator>, Boxed<Conjugate>> {
+struct Node : std::variant<Move, Pause, Boxed<Group>, Boxed<Commutator>, Boxed<Conjugate>> {
   using variant::variant;
 };
 
@@ -103,8 +121,8 @@ const Part& Unboxed(const Boxed<Part>& part) {
   return *part;
 }
 
-// Calls `visitor` with the node's part itself: a Move, Group, Commutator or
-// Conjugate.
+// Calls `visitor` with the node's part itself: a Move, Pause, Group,
+// Commutator or Conjugate.
 template <typename Visitor>
 decltype(auto) VisitNode(const Node& node, Visitor&& visitor) {
   return std::visit(
@@ -115,10 +133,6 @@ template <typename Visitor>
 decltype(auto) VisitNode(Node& node, Visitor&& visitor) {
   return std::visit([&visitor](auto& part) -> decltype(auto) { return visitor(Unboxed(part)); },
                     static_cast<Node::variant&>(node));
-}
-
-inline bool IsWide(const Move& move) {
-  return move.spelling != Spelling::Single;
 }
 
 }  // namespace seqshift::notation

@@ -9,6 +9,7 @@
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
+#include "calc/notation/NotationMirror.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
 #include "calc/notation/NotationReorientation.h"
@@ -123,6 +124,22 @@ TEST(FullNotation, SaysWhereAndWhyATextIsNotNotation) {
       {"R''", 3, "a second prime"},
       {"R'2'", 4, "a second prime"},
       {"R U, F, B", 7, "a second ',' or ':'"},
+      // Layer prefixes, face-named rotations and comments.
+      {"4R", 1, "'4R': a 3\u00D73\u00D73 has 3 layers"},
+      {"R 0L2", 3, "'0L': a 3\u00D73\u00D73 has 3 layers"},
+      {"2-4Rw", 1, "'2-4R': a 3\u00D73\u00D73 has 3 layers"},
+      {"2x", 1, "'2x': a layer number goes before a face letter (R L U D F B), not a rotation"},
+      {"2M'", 1,
+       "'2M': a layer number goes before a face letter (R L U D F B), not a slice or lowercase "
+       "move"},
+      {"2r", 1,
+       "'2r': a layer number goes before a face letter (R L U D F B), not a slice or lowercase "
+       "move"},
+      {"2Rv", 1, "'2Rv': a layer number on a rotation"},
+      {"2-3R", 1, "'2-3R': a range of layers is written from the lower number, with 'w', as 2-3Rw"},
+      {"3-2Rw", 1,
+       "'3-2Rw': a range of layers is written from the lower number, with 'w', as 2-3Rw"},
+      {"[R, U // the pair", 7, "expected ']' to close the bracket opened at column 1"},
       // An empty side would make the bracket do nothing: a typo, said so.
       {"R U,", 4, "nothing after ','"},
       {", R", 1, "nothing before ','"},
@@ -285,14 +302,25 @@ class RandomNotation {
   }
 
   Node NodeAt(int depth) {
-    const int kind = depth >= 3 ? 0 : Below(7);
+    const int kind = depth >= 3 ? 0 : Below(8);
     if (kind <= 3) {
-      Move move{static_cast<Layer>(Below(12)), Spelling::Single, RandomAmount()};
+      Move move{static_cast<Layer>(Below(12)), Spelling::Single, RandomAmount(), {}};
       if (static_cast<int>(move.layer) < 6 && Below(3) == 0) {
-        move.spelling = Below(2) == 0 ? Spelling::WideW : Spelling::WideLowercase;
+        const Spelling spellings[] = {Spelling::WideW, Spelling::WideLowercase, Spelling::Rotation};
+        move.spelling = spellings[Below(3)];
+      } else if (static_cast<int>(move.layer) < 6 && Below(4) == 0) {
+        // "nR", "nRw" from the face, or "n-mRw".
+        const auto first = static_cast<std::uint8_t>(1 + Below(3));
+        const auto last = static_cast<std::uint8_t>(first + Below(4 - first));
+        const int form = Below(3);
+        if (form == 0) move.prefix = {first, first, false};
+        if (form == 1) move.prefix = {1, last, false};
+        if (form == 2) move.prefix = {first, last, true};
+        if (form != 0) move.spelling = Spelling::WideW;
       }
       return move;
     }
+    if (kind == 7) return notation::Pause{};
     if (kind == 4) return Group{Tree(depth + 1), RandomAmount()};
     if (kind == 5) return Commutator{Side(depth + 1), Side(depth + 1), Below(2) ? 1 : 2};
     return Conjugate{Side(depth + 1), Side(depth + 1), Below(2) ? 1 : -1};
@@ -301,7 +329,7 @@ class RandomNotation {
   // A side of a bracket, which is never empty.
   Sequence Side(int depth) {
     Sequence side = Tree(depth);
-    if (side.empty()) side.push_back(Move{Layer::U, Spelling::Single, 1});
+    if (side.empty()) side.push_back(Move{Layer::U, Spelling::Single, 1, {}});
     return side;
   }
 
@@ -324,10 +352,14 @@ class RandomNotation {
 
   void SpellSequence(std::string& text, const Sequence& sequence) {
     for (std::size_t i = 0; i < sequence.size(); ++i) {
-      if (i > 0) text += Below(2) == 0 ? " " : "";
+      // A layer number right after a move would read as its count.
+      const auto* move = std::get_if<Move>(&static_cast<const Node::variant&>(sequence[i]));
+      if (i > 0) text += Below(2) == 0 || (move && move->prefix.first != 0) ? " " : "";
       SpellNode(text, sequence[i]);
     }
   }
+
+  void Spell(std::string& text, const notation::Pause&) { text += '.'; }
 
   void SpellNode(std::string& text, const Node& node) {
     notation::VisitNode(node, [&](const auto& part) { Spell(text, part); });
@@ -336,7 +368,14 @@ class RandomNotation {
   void Spell(std::string& text, const Move& move) {
     const std::string names = "RLUDFBMESxyz", lower = "rludfbmesxyz";
     const auto index = static_cast<std::size_t>(move.layer);
-    if (move.spelling == Spelling::WideLowercase) {
+    if (move.prefix.first != 0) {
+      if (move.prefix.ranged) text += std::to_string(move.prefix.first) + "-";
+      text += std::to_string(move.prefix.last);
+    }
+    if (move.spelling == Spelling::Rotation) {
+      text += names[index];
+      text += 'v';
+    } else if (move.spelling == Spelling::WideLowercase) {
       text += lower[index];
     } else {
       const bool slice = move.layer == Layer::M || move.layer == Layer::E || move.layer == Layer::S;
@@ -373,6 +412,117 @@ class RandomNotation {
 
   std::mt19937 random_;
 };
+
+// --- The forms other tools write. ---
+
+TEST(FullNotation, LayerPrefixesRotationsPausesAndCommentsMeanWhatCubersMean) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1R", "R"},
+      {"2R", "M'"},
+      {"3R", "L'"},
+      {"2R'", "M"},
+      {"2L", "M"},
+      {"2F", "S"},
+      {"2B2", "S2"},
+      {"2U", "E'"},
+      {"3U2", "D2"},
+      {"2D'", "E'"},
+      {"1Rw", "R"},
+      {"2Rw", "Rw"},
+      {"3Rw", "x"},
+      {"2-3Rw", "x R'"},
+      {"1-2Lw'", "Lw'"},
+      {"2-2Rw", "M'"},
+      {"3-3Bw", "F'"},
+      {"3Fw2", "z2"},
+      {"Rv", "x"},
+      {"Uv", "y"},
+      {"Fv", "z"},
+      {"Lv", "x'"},
+      {"Dv", "y'"},
+      {"Bv2", "z2"},
+      {"R . U . R'", "R U R'"},
+      {". .", ""},
+      {"R.U", "R U"},
+      {"R U R' // insert the pair", "R U R'"},
+      {"// a comment alone", ""},
+      {"R//U", "R"},
+      {"(R U . R')2 // twice", "R U R' R U R'"},
+  };
+  for (const auto& [text, meaning] : cases) {
+    EXPECT_EQ(Cube(text), Cube(meaning)) << text;
+    ExpectListingTrueOnTheCube(text);
+  }
+}
+
+TEST(FullNotation, NewFormsKeepTheirSpellingAndPlace) {
+  const std::array<ListedLine, 4> lines = FullListing("2R 3Rw' 2-3Lw2 . Rv Uv' Bv // OLL 27");
+  // The as-is line is the text as typed, comment and all; the rest drop the
+  // comment and keep every pause in its place, mirrored in the inverses.
+  EXPECT_EQ(lines[0].sequence, "2R 3Rw' 2-3Lw2 . Rv Uv' Bv // OLL 27");
+  EXPECT_EQ(lines[0].inverse, "Bv' Uv Rv' . 2-3Lw2' 3Rw 2R'");
+  EXPECT_EQ(lines[1].sequence, "2F 3Fw' 2-3Bw2 . Fv Uv' Rv");
+  EXPECT_EQ(lines[3].sequence, "2B 3Bw' 2-3Fw2 . Bv Uv' Lv");
+}
+
+// --- Mirrors. ---
+
+std::string Mirrored(const std::string& text, notation::MirrorPlane plane) {
+  Sequence tree = Parsed(text);
+  MirrorNotation(tree, plane);
+  return notation::RenderNotation(tree);
+}
+
+TEST(FullNotation, AMirroredAlgorithmDoesWhatTheCubeInAMirrorDoes) {
+  using notation::MirrorPlane;
+  // Facts cubers know: the mirror of a Sune across M is the left-hand Sune,
+  // and the mirror of a T permutation is a T permutation.
+  EXPECT_EQ(Mirrored("R U R' U R U2 R'", MirrorPlane::M), "L' U' L U' L' U2' L");
+  EXPECT_EQ(Cube(Mirrored("R U R' U R U2 R'", MirrorPlane::M)), Cube("L' U' L U' L' U2 L"));
+  const std::string tPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
+  for (const MirrorPlane plane : {MirrorPlane::M, MirrorPlane::S}) {
+    const CubeModel mirrored = Cube(Mirrored(tPerm, plane));
+    EXPECT_TRUE(mirrored.KeepsFirstTwoLayers());
+    EXPECT_EQ(mirrored.MovedStickers(), Cube(tPerm).MovedStickers());
+    EXPECT_EQ(mirrored.Then(mirrored), CubeModel());  // a swap of two pairs
+  }
+  // Every kind of move, and random trees: the mirror does on the cube what
+  // the original does seen in a mirror, and mirroring twice gives it back.
+  std::vector<std::string> texts = {"R",   "L",     "U",  "D",   "F",  "B",     "M",      "E",
+                                    "S",   "x",     "y",  "z",   "Rw", "l'",    "Fw2",    "2R",
+                                    "3Bw", "2-3Lw", "Rv", "Fv'", "Bv", "R . U", "[R, U]2"};
+  RandomNotation random(18);
+  for (int i = 0; i < 200; ++i) texts.push_back(random.Spell(random.Tree(0)));
+  for (const std::string& text : texts) {
+    for (const auto& [plane, axis] : {std::pair{MirrorPlane::M, 0}, std::pair{MirrorPlane::S, 2}}) {
+      SCOPED_TRACE(text);
+      EXPECT_EQ(Cube(Mirrored(text, plane)), Cube(text).Mirrored(axis));
+      EXPECT_EQ(Parsed(Mirrored(Mirrored(text, plane), plane)), Parsed(text));
+    }
+  }
+}
+
+TEST(FullNotation, AMirroredListingIsTrueOnTheCube) {
+  TRegExp regExp{Pcre2EngineFactory()};
+  SwitchListingFlagsOn(regExp);
+  std::vector<ListedLine> lines;
+  const auto problem = EmitFullListing(
+      regExp, "R U R' U' // sexy move",
+      [&](std::string_view inverse, std::string_view sequence) {
+        lines.push_back({std::string(inverse), std::string(sequence)});
+      },
+      notation::MirrorPlane::M);
+  EXPECT_FALSE(problem);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].sequence, "L' U' L U");
+  EXPECT_EQ(lines[0].inverse, "U' L' U L");
+  // Each line is the mirrored algorithm for the turned cube.
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const CubeModel turn = Cube("y").Power(static_cast<std::int64_t>(k));
+    EXPECT_EQ(turn.Then(Cube(lines[k].sequence)).Then(turn.Inverse()), Cube("L' U' L U"));
+    EXPECT_EQ(Cube(lines[k].sequence).Then(Cube(lines[k].inverse)), CubeModel());
+  }
+}
 
 TEST(FullNotation, RandomTreesReadBackAndListTrueOnTheCube) {
   RandomNotation random(20261215);

@@ -166,6 +166,25 @@ TEST(Cli, FullNotationListsTrueLinesAndNotesWhatItCannotRead) {
   EXPECT_EQ(RunProcess(kCli, {"--notation=cube"}).exitCode, 2);
 }
 
+TEST(Cli, MirrorsListTheAlgorithmForTheOtherHand) {
+  const ProcessResult result = RunProcess(kCli, {"--mirror=M", "R U R' U' // sexy", "R)"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            "<i>(U' L' U L)</i><br>L' U' L U\n"
+            "<i>(U' B' U B)</i><br>B' U' B U\n"
+            "<i>(U' R' U R)</i><br>R' U' R U\n"
+            "<i>(U' F' U F)</i><br>F' U' F U\n"
+            // Not notation: listed the plain way, as written.
+            "<i>(R)')</i><br>R)\n<i>(F)')</i><br>F)\n<i>(L)')</i><br>L)\n<i>(B)')</i><br>B)\n");
+  EXPECT_EQ(result.err,
+            "seqshift-cli: argument 2, column 2: ')' without a matching '('; listed as plain "
+            "text\n");
+  const ProcessResult across = RunProcess(kCli, {"--mirror=S"}, "F R2 B' x\n");
+  EXPECT_EQ(across.out.substr(0, across.out.find('\n')), "<i>(x F' R2 B)</i><br>B' R2' F x'");
+  const ProcessResult plain = RunProcess(kCli, {"--mirror=M", "--notation=plain", "R"});
+  EXPECT_EQ(plain.exitCode, 2);
+}
+
 TEST(Cli, FailedWritesEndNonZeroWithOneLine) {
   for (const Stdout mode : {Stdout::DevFull, Stdout::ClosedPipe}) {
     for (const std::vector<std::string>& arguments :

@@ -28,6 +28,12 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"--verbose"}, Action::UsageError, {}},
       {{"--notation=full", "R"}, Action::ListSequences, {"R"}, Notation::Full},
       {{"--notation=full", "--notation=plain"}, Action::ListStandardInput, {}, Notation::Plain},
+      // A mirror reads full notation, and not with the plain reading asked for.
+      {{"--mirror=M", "R"}, Action::ListSequences, {"R"}, Notation::Full},
+      {{"--mirror=S"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--mirror=M", "--notation=plain"}, Action::UsageError, {}},
+      {{"--mirror=X"}, Action::UsageError, {}},
+      {{"--mirror"}, Action::UsageError, {}},
       {{"--", "--notation=full"}, Action::ListSequences, {"--notation=full"}},
       {{"--notation=cube"}, Action::UsageError, {}},
       {{"--notation"}, Action::UsageError, {}},

@@ -158,6 +158,42 @@ CubeModel CubeModel::Quarter(notation::Layer layer, bool wide) {
   return model;
 }
 
+CubeModel CubeModel::FaceLayers(notation::Layer face, int first, int last) {
+  const LayerTurn turn = Describe(face);
+  const auto& all = AllStickers();
+  CubeModel model;
+  for (std::size_t s = 0; s < kStickers; ++s) {
+    const Sticker& sticker = all[s];
+    // Layer n of a face lies at side * (2 - n) along its axis.
+    const int depth = 2 - turn.side * Coordinate(sticker.cubie, turn.axis);
+    if (depth < first || depth > last) continue;
+    Sticker moved = sticker;
+    for (int q = 0; q < turn.quarters; ++q) {
+      moved = {RotatePositive(moved.cubie, turn.axis), RotatePositive(moved.facing, turn.axis)};
+    }
+    model.destination_[s] = IndexOf(moved);
+  }
+  return model;
+}
+
+CubeModel CubeModel::Mirrored(int axis) const {
+  const auto& all = AllStickers();
+  const auto reflect = [&](std::size_t s) {
+    Sticker image = all[s];
+    for (Vec* v : {&image.cubie, &image.facing}) {
+      if (axis == 0) v->x = -v->x;
+      if (axis == 1) v->y = -v->y;
+      if (axis == 2) v->z = -v->z;
+    }
+    return static_cast<std::size_t>(IndexOf(image));
+  };
+  CubeModel mirrored;
+  for (std::size_t s = 0; s < kStickers; ++s) {
+    mirrored.destination_[s] = static_cast<std::uint8_t>(reflect(destination_[reflect(s)]));
+  }
+  return mirrored;
+}
+
 CubeModel CubeModel::Apply(const notation::Sequence& sequence) {
   using namespace notation;
   CubeModel result;
@@ -165,7 +201,12 @@ CubeModel CubeModel::Apply(const notation::Sequence& sequence) {
     const CubeModel part = VisitNode(node, [](const auto& p) -> CubeModel {
       using Part = std::decay_t<decltype(p)>;
       if constexpr (std::is_same_v<Part, Move>) {
+        if (p.prefix.first != 0)
+          return FaceLayers(p.layer, p.prefix.first, p.prefix.last).Power(p.amount);
+        if (p.spelling == Spelling::Rotation) return FaceLayers(p.layer, 1, 3).Power(p.amount);
         return Quarter(p.layer, p.spelling != Spelling::Single).Power(p.amount);
+      } else if constexpr (std::is_same_v<Part, Pause>) {
+        return CubeModel();
       } else if constexpr (std::is_same_v<Part, Group>) {
         return Apply(p.body).Power(p.amount);
       } else if constexpr (std::is_same_v<Part, Commutator>) {

@@ -28,6 +28,12 @@ class CubeModel {
   // One quarter turn of `layer` in its clockwise direction (M as L, E as D, S
   // as F, x as R, y as U, z as F); `wide` adds the middle slice to a face.
   static CubeModel Quarter(notation::Layer layer, bool wide);
+  // One quarter turn, as `face` turns, of its layers `first` to `last`
+  // counted from it (1 the face, 3 the opposite face).
+  static CubeModel FaceLayers(notation::Layer face, int first, int last);
+  // The same permutation seen in a mirror across the plane through the
+  // centre across `axis` (0: the M plane, between L and R; 2: the S plane).
+  CubeModel Mirrored(int axis) const;
   // What `sequence` does to a cube.
   static CubeModel Apply(const notation::Sequence& sequence);
 

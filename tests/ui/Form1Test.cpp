@@ -131,6 +131,27 @@ class Form1Test : public QObject {
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1), QStringLiteral("<i>(F')</i><br>x F"));
   }
 
+  void mirrorsAreActionsOfTheInputsContextMenuOneAtATime() {
+    const auto form = MakeForm();
+    const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
+    QVERIFY(menu->actions().contains(form->MirrorMAction));
+    QVERIFY(menu->actions().contains(form->MirrorSAction));
+    QCOMPARE(form->MirrorMAction->text(), QStringLiteral("Mirror across M"));
+    QVERIFY(!form->MirrorMAction->isChecked() && !form->MirrorSAction->isChecked());
+
+    form->Edit1->setText(QStringLiteral("R U R' U'"));
+    form->MirrorMAction->setChecked(true);
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U' L' U L)</i><br>L' U' L U"));
+    form->MirrorSAction->setChecked(true);  // takes the place of the other
+    QVERIFY(!form->MirrorMAction->isChecked());
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U' R' U R)</i><br>R' U' R U"));
+    form->MirrorSAction->setChecked(false);
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U R U' R')</i><br>R U R' U'"));
+  }
+
   void listsTheInitialSequenceOnceAtCreation() {
     const auto form = MakeForm();
     QCOMPARE(form->Memo1->toPlainText(), kInitialListing);
