@@ -210,8 +210,7 @@ class Parser {
     }
     move.spelling = wide ? Spelling::WideW : Spelling::Single;
     // "3Rw" counts from the face; "2R" is the one layer.
-    move.prefix = {static_cast<std::uint8_t>(wide && !ranged ? 1 : first),
-                   static_cast<std::uint8_t>(last), ranged};
+    move.prefix = LayerPrefix(wide && !ranged ? 1 : first, last, ranged);
     move.amount = ParseAmount();
     return move;
   }

@@ -28,13 +28,13 @@ void AppendAmount(std::string& out, Amount amount) {
 void AppendMove(std::string& out, const Move& move, Direction direction) {
   constexpr std::string_view kLowercase = "rludfb";
   const auto index = static_cast<std::size_t>(move.layer);
-  if (move.prefix.first != 0) {
+  if (move.prefix.First() != 0) {
     // "2R", "3Rw" (from the face) or "2-3Rw".
-    if (move.prefix.ranged) {
-      out += static_cast<char>('0' + move.prefix.first);
+    if (move.prefix.Ranged()) {
+      out += static_cast<char>('0' + move.prefix.First());
       out += '-';
     }
-    out += static_cast<char>('0' + move.prefix.last);
+    out += static_cast<char>('0' + move.prefix.Last());
   }
   switch (move.spelling) {
     case Spelling::Single:

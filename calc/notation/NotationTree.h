@@ -31,18 +31,27 @@ using Sequence = std::vector<Node>;
 // Which layers of a face move turn, counted from the face (1 is the face
 // itself), as SiGN writes them for any cube: "2R" the second layer alone,
 // "3Rw" the first three, "2-3Rw" the second and third. None for a plain move.
-struct LayerPrefix {
-  std::uint8_t first = 0;  // 0: no prefix
-  std::uint8_t last = 0;
-  bool ranged = false;  // written "first-lastRw"
+// Kept in one byte, so that a move stays 8 bytes and a node 16.
+class LayerPrefix {
+ public:
+  constexpr LayerPrefix() = default;
+  // Layers `first` to `last`, from 1 to 3; `ranged` when written "first-lastRw".
+  constexpr LayerPrefix(int first, int last, bool ranged)
+      : bits_(static_cast<std::uint8_t>(first | last << 2 | (ranged ? 1 << 4 : 0))) {}
+  constexpr int First() const { return bits_ & 3; }  // 0: no prefix
+  constexpr int Last() const { return bits_ >> 2 & 3; }
+  constexpr bool Ranged() const { return (bits_ >> 4 & 1) != 0; }
   bool operator==(const LayerPrefix&) const = default;
+
+ private:
+  std::uint8_t bits_ = 0;
 };
 
 struct Move {
   Layer layer = Layer::R;
   Spelling spelling = Spelling::Single;
-  Amount amount = 1;
   LayerPrefix prefix;
+  Amount amount = 1;
   bool operator==(const Move&) const = default;
 };
 
@@ -107,6 +116,9 @@ class Boxed {
 struct Node : std::variant<Move, Pause, Boxed<Group>, Boxed<Commutator>, Boxed<Conjugate>> {
   using variant::variant;
 };
+
+// Long sequences are mostly moves: their size is the tree's.
+static_assert(sizeof(Move) == 8 && sizeof(Node) == 16);
 
 template <typename Part>
 Part& Unboxed(Part& part) {

@@ -304,18 +304,18 @@ class RandomNotation {
   Node NodeAt(int depth) {
     const int kind = depth >= 3 ? 0 : Below(8);
     if (kind <= 3) {
-      Move move{static_cast<Layer>(Below(12)), Spelling::Single, RandomAmount(), {}};
+      Move move{static_cast<Layer>(Below(12)), Spelling::Single, {}, RandomAmount()};
       if (static_cast<int>(move.layer) < 6 && Below(3) == 0) {
         const Spelling spellings[] = {Spelling::WideW, Spelling::WideLowercase, Spelling::Rotation};
         move.spelling = spellings[Below(3)];
       } else if (static_cast<int>(move.layer) < 6 && Below(4) == 0) {
         // "nR", "nRw" from the face, or "n-mRw".
-        const auto first = static_cast<std::uint8_t>(1 + Below(3));
-        const auto last = static_cast<std::uint8_t>(first + Below(4 - first));
+        const int first = 1 + Below(3);
+        const int last = first + Below(4 - first);
         const int form = Below(3);
-        if (form == 0) move.prefix = {first, first, false};
-        if (form == 1) move.prefix = {1, last, false};
-        if (form == 2) move.prefix = {first, last, true};
+        if (form == 0) move.prefix = notation::LayerPrefix(first, first, false);
+        if (form == 1) move.prefix = notation::LayerPrefix(1, last, false);
+        if (form == 2) move.prefix = notation::LayerPrefix(first, last, true);
         if (form != 0) move.spelling = Spelling::WideW;
       }
       return move;
@@ -329,7 +329,7 @@ class RandomNotation {
   // A side of a bracket, which is never empty.
   Sequence Side(int depth) {
     Sequence side = Tree(depth);
-    if (side.empty()) side.push_back(Move{Layer::U, Spelling::Single, 1, {}});
+    if (side.empty()) side.push_back(Move{Layer::U, Spelling::Single, {}, 1});
     return side;
   }
 
@@ -354,7 +354,7 @@ class RandomNotation {
     for (std::size_t i = 0; i < sequence.size(); ++i) {
       // A layer number right after a move would read as its count.
       const auto* move = std::get_if<Move>(&static_cast<const Node::variant&>(sequence[i]));
-      if (i > 0) text += Below(2) == 0 || (move && move->prefix.first != 0) ? " " : "";
+      if (i > 0) text += Below(2) == 0 || (move && move->prefix.First() != 0) ? " " : "";
       SpellNode(text, sequence[i]);
     }
   }
@@ -368,9 +368,9 @@ class RandomNotation {
   void Spell(std::string& text, const Move& move) {
     const std::string names = "RLUDFBMESxyz", lower = "rludfbmesxyz";
     const auto index = static_cast<std::size_t>(move.layer);
-    if (move.prefix.first != 0) {
-      if (move.prefix.ranged) text += std::to_string(move.prefix.first) + "-";
-      text += std::to_string(move.prefix.last);
+    if (move.prefix.First() != 0) {
+      if (move.prefix.Ranged()) text += std::to_string(move.prefix.First()) + "-";
+      text += std::to_string(move.prefix.Last());
     }
     if (move.spelling == Spelling::Rotation) {
       text += names[index];

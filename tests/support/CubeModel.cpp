@@ -201,8 +201,8 @@ CubeModel CubeModel::Apply(const notation::Sequence& sequence) {
     const CubeModel part = VisitNode(node, [](const auto& p) -> CubeModel {
       using Part = std::decay_t<decltype(p)>;
       if constexpr (std::is_same_v<Part, Move>) {
-        if (p.prefix.first != 0)
-          return FaceLayers(p.layer, p.prefix.first, p.prefix.last).Power(p.amount);
+        if (p.prefix.First() != 0)
+          return FaceLayers(p.layer, p.prefix.First(), p.prefix.Last()).Power(p.amount);
         if (p.spelling == Spelling::Rotation) return FaceLayers(p.layer, 1, 3).Power(p.amount);
         return Quarter(p.layer, p.spelling != Spelling::Single).Power(p.amount);
       } else if constexpr (std::is_same_v<Part, Pause>) {
