@@ -180,9 +180,7 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
-  if (tripleClick_.isActive() &&
-      (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
-    tripleClick_.stop();
+  if (tripleClick_.IsThirdClick(point)) {
     selectAll();
     return;
   }
@@ -253,8 +251,7 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto word = LineGeometry::LineEditWordAt(displayText(), PositionAt(event->position()));
   mouseAnchor_ = word.start;
   setSelection(static_cast<int>(word.start), static_cast<int>(word.end - word.start));
-  tripleClickPoint_ = event->position().toPoint();
-  tripleClick_.start(QApplication::doubleClickInterval(), this);
+  tripleClick_.DoubleClicked(this, event->position().toPoint());
 }
 
 void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
@@ -318,10 +315,7 @@ void LongLineEdit::RestartBlink() {
 }
 
 void LongLineEdit::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == tripleClick_.timerId()) {
-    tripleClick_.stop();
-    return;
-  }
+  if (tripleClick_.Tick(event->timerId())) return;
   if (!blink_.Tick(event->timerId())) return QLineEdit::timerEvent(event);
   update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
 }

@@ -2,14 +2,13 @@
 
 #include <QLineEdit>
 
-#include <QBasicTimer>
-
 #include <memory>
 #include <optional>
 
 #include "ui/CaretBlink.h"
 #include "ui/LineGeometry.h"
 #include "ui/PreeditArea.h"
+#include "ui/TripleClick.h"
 
 namespace seqshift {
 
@@ -69,8 +68,7 @@ class LongLineEdit : public QLineEdit {
   qsizetype mouseAnchor_ = 0;
   CaretBlink blink_;
   PreeditArea preedit_;
-  QBasicTimer tripleClick_;
-  QPoint tripleClickPoint_;
+  TripleClick tripleClick_;
   // A press inside the selection may start dragging it.
   std::optional<QPoint> dragStart_;
   // Where a drag over the field would drop, while one is over it.

@@ -522,9 +522,7 @@ void LongTextEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
-  if (tripleClick_.isActive() &&
-      (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
-    tripleClick_.stop();
+  if (tripleClick_.IsThirdClick(point)) {
     const qsizetype line = LineOf(position);
     mouseSelection_ = MouseSelection::kLines;
     mouseAnchorStart_ = text_.LineStart(line);
@@ -594,8 +592,7 @@ void LongTextEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   mouseAnchorEnd_ = start + word.end;
   setSelection(mouseAnchorStart_, mouseAnchorEnd_);
   CopyToSelectionClipboard();
-  tripleClickPoint_ = point;
-  tripleClick_.start(QApplication::doubleClickInterval(), this);
+  tripleClick_.DoubleClicked(this, point);
 }
 
 void LongTextEdit::StartDrag() {
@@ -704,10 +701,7 @@ void LongTextEdit::RestartBlink() {
 }
 
 void LongTextEdit::timerEvent(QTimerEvent* event) {
-  if (event->timerId() == tripleClick_.timerId()) {
-    tripleClick_.stop();
-    return;
-  }
+  if (tripleClick_.Tick(event->timerId())) return;
   if (event->timerId() == autoScroll_.timerId()) {
     // The selection follows the mouse past the edge; the caret going there
     // scrolls the text.

@@ -14,6 +14,7 @@
 #include "ui/LineGeometry.h"
 #include "ui/LinedText.h"
 #include "ui/PreeditArea.h"
+#include "ui/TripleClick.h"
 
 class QMenu;
 class QMimeData;
@@ -167,8 +168,7 @@ class LongTextEdit : public QAbstractScrollArea {
   qsizetype mouseAnchorStart_ = 0;
   qsizetype mouseAnchorEnd_ = 0;
   QPoint lastMousePoint_;
-  QBasicTimer tripleClick_;
-  QPoint tripleClickPoint_;
+  TripleClick tripleClick_;
   QBasicTimer autoScroll_;
   // A press inside the selection may start dragging it.
   std::optional<QPoint> dragStart_;

@@ -1,7 +1,5 @@
 #include "calc/notation/NotationMirror.h"
 
-#include <type_traits>
-
 namespace seqshift::notation {
 
 namespace {
@@ -18,37 +16,19 @@ constexpr PlaneRules RulesFor(MirrorPlane plane) {
                                  : PlaneRules{Layer::F, Layer::B, Layer::S, Layer::z};
 }
 
-void Mirror(Sequence& sequence, const PlaneRules& rules) {
-  for (Node& node : sequence) {
-    VisitNode(node, [&rules](auto& part) {
-      using Part = std::decay_t<decltype(part)>;
-      if constexpr (std::is_same_v<Part, Move>) {
-        if (part.layer == rules.slice || part.layer == rules.rotation) return;
-        if (part.layer == rules.face) {
-          part.layer = rules.opposite;
-        } else if (part.layer == rules.opposite) {
-          part.layer = rules.face;
-        }
-        part.amount = -part.amount;
-      } else if constexpr (std::is_same_v<Part, Pause>) {
-        return;
-      } else if constexpr (std::is_same_v<Part, Group>) {
-        Mirror(part.body, rules);
-      } else if constexpr (std::is_same_v<Part, Commutator>) {
-        Mirror(part.first, rules);
-        Mirror(part.second, rules);
-      } else {
-        Mirror(part.setup, rules);
-        Mirror(part.body, rules);
-      }
-    });
-  }
-}
-
 }  // namespace
 
 void MirrorNotation(Sequence& sequence, MirrorPlane plane) {
-  Mirror(sequence, RulesFor(plane));
+  const PlaneRules rules = RulesFor(plane);
+  ForEachMove(sequence, [&rules](Move& move) {
+    if (move.layer == rules.slice || move.layer == rules.rotation) return;
+    if (move.layer == rules.face) {
+      move.layer = rules.opposite;
+    } else if (move.layer == rules.opposite) {
+      move.layer = rules.face;
+    }
+    move.amount = -move.amount;
+  });
 }
 
 }  // namespace seqshift::notation

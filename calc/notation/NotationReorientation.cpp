@@ -3,7 +3,6 @@
 #include "calc/QuarterTurn.h"
 
 #include <array>
-#include <type_traits>
 
 namespace seqshift::notation {
 
@@ -53,33 +52,15 @@ constexpr TurnTable Compose(const TurnTable& first, const TurnTable& then) {
 constexpr std::array<TurnTable, 3> kTurnTables = {kQuarter, Compose(kQuarter, kQuarter),
                                                   Compose(Compose(kQuarter, kQuarter), kQuarter)};
 
-void Reorient(Sequence& sequence, const TurnTable& table) {
-  for (Node& node : sequence) {
-    VisitNode(node, [&table](auto& part) {
-      using Part = std::decay_t<decltype(part)>;
-      if constexpr (std::is_same_v<Part, Move>) {
-        const Renaming renaming = table[static_cast<std::size_t>(part.layer)];
-        part.layer = renaming.layer;
-        if (renaming.reversed) part.amount = -part.amount;
-      } else if constexpr (std::is_same_v<Part, Pause>) {
-        return;
-      } else if constexpr (std::is_same_v<Part, Group>) {
-        Reorient(part.body, table);
-      } else if constexpr (std::is_same_v<Part, Commutator>) {
-        Reorient(part.first, table);
-        Reorient(part.second, table);
-      } else {
-        Reorient(part.setup, table);
-        Reorient(part.body, table);
-      }
-    });
-  }
-}
-
 }  // namespace
 
 void ReorientNotation(Sequence& sequence, Turn turn) {
-  Reorient(sequence, kTurnTables[static_cast<std::size_t>(turn) - 1]);
+  const TurnTable& table = kTurnTables[static_cast<std::size_t>(turn) - 1];
+  ForEachMove(sequence, [&table](Move& move) {
+    const Renaming renaming = table[static_cast<std::size_t>(move.layer)];
+    move.layer = renaming.layer;
+    if (renaming.reversed) move.amount = -move.amount;
+  });
 }
 
 }  // namespace seqshift::notation

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -145,6 +146,28 @@ template <typename Visitor>
 decltype(auto) VisitNode(Node& node, Visitor&& visitor) {
   return std::visit([&visitor](auto& part) -> decltype(auto) { return visitor(Unboxed(part)); },
                     static_cast<Node::variant&>(node));
+}
+
+// Calls `change` with every move of `sequence`, inside groups and brackets
+// too, in place.
+template <typename Change>
+void ForEachMove(Sequence& sequence, const Change& change) {
+  for (Node& node : sequence) {
+    VisitNode(node, [&change](auto& part) {
+      using Part = std::decay_t<decltype(part)>;
+      if constexpr (std::is_same_v<Part, Move>) {
+        change(part);
+      } else if constexpr (std::is_same_v<Part, Group>) {
+        ForEachMove(part.body, change);
+      } else if constexpr (std::is_same_v<Part, Commutator>) {
+        ForEachMove(part.first, change);
+        ForEachMove(part.second, change);
+      } else if constexpr (std::is_same_v<Part, Conjugate>) {
+        ForEachMove(part.setup, change);
+        ForEachMove(part.body, change);
+      }
+    });
+  }
 }
 
 }  // namespace seqshift::notation

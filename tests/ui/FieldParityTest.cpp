@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/MonospaceFont.h"
 #include "ui/LongLineEdit.h"
 #include "ui/LongTextEdit.h"
 
@@ -30,10 +31,7 @@ using seqshift::LongTextEdit;
 namespace {
 
 QFont FieldFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(13);
-  return font;
+  return seqshift::testing::MonospaceFont(13);
 }
 
 // One field as the test sees it, whichever kind it is.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "tests/support/MonospaceFont.h"
 #include "ui/LineGeometry.h"
 #include "ui/LongLineEdit.h"
 #include "ui/LongTextEdit.h"
@@ -16,10 +17,7 @@ using seqshift::LongTextEdit;
 namespace {
 
 QFont MonospaceFont() {
-  QFont font(QStringLiteral("Courier New"));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPixelSize(12);
-  return font;
+  return seqshift::testing::MonospaceFont(12);
 }
 
 // The caret positions of `text` a field may stop at: grapheme boundaries.
