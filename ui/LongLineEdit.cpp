@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace seqshift {
 
@@ -340,6 +341,10 @@ void LongLineEdit::changeEvent(QEvent* event) {
 }
 
 QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  return inputMethodQuery(query, QVariant());
+}
+
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
   if (query == Qt::ImCursorRectangle) return InputMethodRect(CaretRect());
   if (query == Qt::ImAnchorRectangle) {
     qsizetype anchor = cursorPosition();
@@ -348,7 +353,7 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
     return InputMethodRect(CaretRectAt(anchor).translated(preedit_.CaretX(), 0));
   }
-  return QLineEdit::inputMethodQuery(query);
+  return QLineEdit::inputMethodQuery(query, std::move(argument));
 }
 
 }  // namespace seqshift

@@ -21,6 +21,8 @@ namespace seqshift {
 // so on every blink of the caret, which stalls the window on a text of
 // millions of characters.
 class LongLineEdit : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit LongLineEdit(const QString& text, QWidget* parent = nullptr);
   ~LongLineEdit() override;
@@ -28,6 +30,9 @@ class LongLineEdit : public QLineEdit {
   LongLineEdit& operator=(const LongLineEdit&) = delete;
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  // Input methods ask through this one by name (QInputMethod invokes it), so
+  // it must give the same answers as the one above.
+  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -78,7 +78,9 @@ class LongTextEdit : public QAbstractScrollArea {
   void ensureVisible(qsizetype position);
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+  // Input methods ask through this one by name (QInputMethod invokes it),
+  // with an argument for some queries.
+  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
  protected:
   bool event(QEvent* event) override;
