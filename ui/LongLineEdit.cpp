@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace seqshift {
 
@@ -344,7 +343,8 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   return inputMethodQuery(query, QVariant());
 }
 
-QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query,
+                                        const QVariant& argument) const {
   if (query == Qt::ImCursorRectangle) return InputMethodRect(CaretRect());
   if (query == Qt::ImAnchorRectangle) {
     qsizetype anchor = cursorPosition();
@@ -353,7 +353,7 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant arg
     }
     return InputMethodRect(CaretRectAt(anchor).translated(preedit_.CaretX(), 0));
   }
-  return QLineEdit::inputMethodQuery(query, std::move(argument));
+  return QLineEdit::inputMethodQuery(query, argument);
 }
 
 }  // namespace seqshift

@@ -32,7 +32,7 @@ class LongLineEdit : public QLineEdit {
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Input methods ask through this one by name (QInputMethod invokes it), so
   // it must give the same answers as the one above.
-  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, const QVariant& argument) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

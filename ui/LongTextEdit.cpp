@@ -408,24 +408,22 @@ bool LongTextEdit::HandleMoveKey(QKeyEvent* event) {
       {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage,
        [&]() -> std::optional<qsizetype> { return PageMove(false); }, true, true},
   };
-  for (const Move& move : bindings) {
-    const bool plain = event->matches(move.move);
-    const bool selects = event->matches(move.select);
-    if (!plain && !selects) continue;
-    if (move.vertical && !goalX_) {
-      goalX_ = Geometry(line).XOf(cursor_ - text_.LineStart(line));
-    }
-    const std::optional<qreal> goal = goalX_;
-    if (const std::optional<qsizetype> target = move.target()) {
-      const std::optional<qreal> pageY = pageY_;
-      MoveCursor(*target, selects);
-      if (move.vertical) goalX_ = goal;
-      if (move.page) pageY_ = pageY;
-      if (selects) CopyToSelectionClipboard();
-    }
-    return true;
+  const Move* const found = std::find_if(
+      std::begin(bindings), std::end(bindings),
+      [&](const Move& move) { return event->matches(move.move) || event->matches(move.select); });
+  if (found == std::end(bindings)) return false;
+  const Move& move = *found;
+  const bool selects = event->matches(move.select);
+  if (move.vertical && !goalX_) goalX_ = Geometry(line).XOf(cursor_ - text_.LineStart(line));
+  const std::optional<qreal> goal = goalX_;
+  if (const std::optional<qsizetype> target = move.target()) {
+    const std::optional<qreal> pageY = pageY_;
+    MoveCursor(*target, selects);
+    if (move.vertical) goalX_ = goal;
+    if (move.page) pageY_ = pageY;
+    if (selects) CopyToSelectionClipboard();
   }
-  return false;
+  return true;
 }
 
 void LongTextEdit::keyPressEvent(QKeyEvent* event) {
@@ -769,7 +767,8 @@ QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
   return inputMethodQuery(query, QVariant());
 }
 
-QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query,
+                                        const QVariant& argument) const {
   const qsizetype line = LineOf(cursor_);
   const qsizetype lineStart = text_.LineStart(line);
   const QPoint offset = viewport()->pos();

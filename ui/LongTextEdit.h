@@ -80,7 +80,7 @@ class LongTextEdit : public QAbstractScrollArea {
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Input methods ask through this one by name (QInputMethod invokes it),
   // with an argument for some queries.
-  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+  Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, const QVariant& argument) const;
 
  protected:
   bool event(QEvent* event) override;

@@ -13,19 +13,19 @@ namespace {
 class LineText final : public QAccessibleTextInterface {
  public:
   explicit LineText(QString line) : line_(std::move(line)) {}
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
   int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
+  void setCursorPosition(int /*position*/) override {}
   QString text(int start, int end) const override { return line_.mid(start, end - start); }
   int characterCount() const override { return static_cast<int>(line_.size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
+  QRect characterRect(int /*offset*/) const override { return {}; }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int /*offset*/, int* start, int* end) const override {
     *start = *end = 0;
     return {};
   }
@@ -136,7 +136,7 @@ QString LongTextEditAccessible::InLine(int offset, QAccessible::TextBoundaryType
   const LineText line(text.sliced(lineStart, lineEnd - lineStart));
   int start = -1;
   int end = -1;
-  const QString found = query(line, static_cast<int>(offset - lineStart), &start, &end);
+  QString found = query(line, static_cast<int>(offset - lineStart), &start, &end);
   if (start >= 0) {
     *startOffset = start + static_cast<int>(lineStart);
     *endOffset = end + static_cast<int>(lineStart);
