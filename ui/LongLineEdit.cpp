@@ -1,5 +1,7 @@
 #include "ui/LongLineEdit.h"
 
+#include "ui/LinePainter.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QInputMethod>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
@@ -104,61 +105,18 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   if (scroll_ != scrolled) TellInputMethodWhereTheCaretIs();
   painter.setClipRect(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0));
   painter.setFont(font());
-  const LineGeometry& geometry = Geometry();
+  const LinePainter painted{Geometry(),
+                            shown_,
+                            QPointF(line.x() - scroll_, line.y()),
+                            QFontMetricsF(font()).ascent(),
+                            line.height(),
+                            scroll_,
+                            scroll_ + line.width(),
+                            preedit_.IsEmpty() ? nullptr : &preedit_,
+                            cursorPosition()};
+  painted.Draw(painter, palette(), hasSelectedText() ? selectionStart() : 0,
+               hasSelectedText() ? selectionEnd() : 0, 0);
   const QPalette& colors = palette();
-  const qreal baseline = line.y() + QFontMetricsF(font()).ascent();
-  // A composition stands at the caret, and the text after it moves aside.
-  const qsizetype split = preedit_.IsEmpty() ? shown_.size() : cursorPosition();
-  const qreal gap = preedit_.Width();
-  const qreal splitX = geometry.XOf(split);
-  const auto drawPart = [&](qsizetype from, qsizetype to, qreal shift) {
-    for (const auto& piece :
-         geometry.PiecesBetween(scroll_ - shift, scroll_ - shift + line.width())) {
-      const qsizetype pieceStart = std::max(piece.start, from);
-      const qsizetype pieceEnd = std::min(piece.start + piece.length, to);
-      if (pieceStart >= pieceEnd) continue;
-      const qreal x = pieceStart == piece.start ? piece.x : geometry.XOf(pieceStart);
-      painter.drawText(QPointF(line.x() + x + shift - scroll_, baseline),
-                       QStringView(shown_).sliced(pieceStart, pieceEnd - pieceStart).toString());
-    }
-  };
-  const auto drawText = [&] {
-    drawPart(0, split, 0);
-    if (!preedit_.IsEmpty()) drawPart(split, shown_.size(), gap);
-  };
-  painter.setPen(colors.color(QPalette::Text));
-  if (const QTextLayout* layout = geometry.BidiLayout()) {
-    // Qt lays right-to-left text out whole, its selection included, which
-    // may stand in several places.
-    QList<QTextLayout::FormatRange> selections;
-    if (hasSelectedText()) {
-      QTextCharFormat selected;
-      selected.setBackground(colors.brush(QPalette::Highlight));
-      selected.setForeground(colors.brush(QPalette::HighlightedText));
-      selections.push_back({selectionStart(), selectionEnd() - selectionStart(), selected});
-    }
-    layout->draw(&painter, QPointF(line.x() - scroll_, line.y()), selections);
-    if (!preedit_.IsEmpty()) preedit_.Draw(painter, QPointF(line.x() + splitX - scroll_, line.y()));
-    painter.setClipping(false);
-    if (blink_.Shown() && hasFocus() && !isReadOnly()) {
-      painter.fillRect(CaretRect(), colors.color(QPalette::Text));
-    }
-    return;
-  }
-  drawText();
-  if (!preedit_.IsEmpty()) preedit_.Draw(painter, QPointF(line.x() + splitX - scroll_, line.y()));
-  if (hasSelectedText()) {
-    const auto shownX = [&](qsizetype position) {
-      return geometry.XOf(position) + (position > split ? gap : 0);
-    };
-    const qreal x0 = shownX(selectionStart());
-    const qreal x1 = shownX(selectionEnd());
-    const QRectF band(line.x() + x0 - scroll_, line.y(), x1 - x0, line.height());
-    painter.setClipRect(band.intersected(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0)));
-    painter.fillRect(band, colors.brush(QPalette::Highlight));
-    painter.setPen(colors.color(QPalette::HighlightedText));
-    drawText();
-  }
   painter.setClipping(false);
   if (blink_.Shown() && hasFocus() && !isReadOnly() &&
       (preedit_.IsEmpty() || preedit_.CaretShown())) {

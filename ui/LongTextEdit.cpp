@@ -12,12 +12,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
-#include <QTextCharFormat>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "ui/LinePainter.h"
 #include "ui/LongTextEditAccessible.h"
 
 namespace seqshift {
@@ -915,70 +915,23 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
     const qreal top = LineTop(line);
     if (top > area.bottom()) break;
     if (top + lineHeight < area.top()) continue;
-    const LineGeometry& geometry = Geometry(line);
-    const QStringView text = text_.Line(line);
     const qsizetype start = text_.LineStart(line);
-    // A composition stands at the caret, and the rest of its line moves
-    // aside by its width.
     const bool composing = line == caretLine && !preedit_.IsEmpty();
-    const qsizetype split = composing ? cursor_ - start : text.size();
-    const qreal gap = composing ? preedit_.Width() : 0;
-    const qreal splitX = geometry.XOf(split);
-    const auto shownX = [&](qsizetype column) {
-      return geometry.XOf(column) + (column > split || (column == split && composing) ? gap : 0);
-    };
-    const auto drawPieces = [&] {
-      const qreal shownLeft = left + area.left() - kMargin;
-      const qreal shownRight = left + area.right() + 1 - kMargin;
-      const auto drawPart = [&](qsizetype from, qsizetype to, qreal shift) {
-        for (const auto& piece : geometry.PiecesBetween(shownLeft - shift, shownRight - shift)) {
-          const qsizetype pieceStart = std::max(piece.start, from);
-          const qsizetype pieceEnd = std::min(piece.start + piece.length, to);
-          if (pieceStart >= pieceEnd) continue;
-          const qreal x = pieceStart == piece.start ? piece.x : geometry.XOf(pieceStart);
-          painter.drawText(QPointF(kMargin + x + shift - left, top + ascent),
-                           text.sliced(pieceStart, pieceEnd - pieceStart).toString());
-        }
-      };
-      drawPart(0, split, 0);
-      if (composing) drawPart(split, text.size(), gap);
-    };
+    const LinePainter painted{Geometry(line),
+                              text_.Line(line),
+                              QPointF(kMargin - left, top),
+                              ascent,
+                              lineHeight,
+                              left + area.left() - kMargin,
+                              left + area.right() + 1 - kMargin,
+                              composing ? &preedit_ : nullptr,
+                              cursor_ - start};
     // The selected part of this line, its line break shown as a space.
     const qsizetype end = text_.LineEnd(line);
-    const qsizetype from = std::max(selectionStart, start);
-    const qsizetype to = std::min(selectionEnd, end);
     const bool breakSelected = selectionStart <= end && selectionEnd > end;
-    painter.setPen(colors.color(QPalette::Text));
-    if (const QTextLayout* layout = geometry.BidiLayout()) {
-      // Qt lays right-to-left text out whole, its selection included, which
-      // may stand in several places.
-      QList<QTextLayout::FormatRange> selections;
-      if (from < to) {
-        QTextCharFormat selected;
-        selected.setBackground(colors.brush(QPalette::Highlight));
-        selected.setForeground(colors.brush(QPalette::HighlightedText));
-        selections.push_back(
-            {static_cast<int>(from - start), static_cast<int>(to - from), selected});
-      }
-      layout->draw(&painter, QPointF(kMargin - left, top), selections);
-      if (composing) preedit_.Draw(painter, QPointF(kMargin + splitX - left, top));
-      continue;
-    }
-    drawPieces();
-    if (composing) preedit_.Draw(painter, QPointF(kMargin + splitX - left, top));
-
-    if (from < to || breakSelected) {
-      const qreal x0 = shownX(from - start);
-      qreal x1 = shownX(std::max(from, to) - start);
-      if (breakSelected) x1 += std::max<qreal>(cells_->AsciiAdvance(), 4);
-      const QRectF band(kMargin + x0 - left, top, x1 - x0, lineHeight);
-      painter.save();
-      painter.setClipRect(band);
-      painter.fillRect(band, colors.brush(QPalette::Highlight));
-      painter.setPen(colors.color(QPalette::HighlightedText));
-      drawPieces();
-      painter.restore();
-    }
+    painted.Draw(painter, colors, std::max(selectionStart, start) - start,
+                 std::min(selectionEnd, end) - start,
+                 breakSelected ? std::max<qreal>(cells_->AsciiAdvance(), 4) : 0);
   }
   if (blink_.Shown() && hasFocus() && (preedit_.IsEmpty() || preedit_.CaretShown())) {
     painter.fillRect(CaretRect(), colors.color(QPalette::Text));
