@@ -87,10 +87,12 @@ QRectF LongLineEdit::CaretRect() const {
 }
 
 // QLineEdit answers a caret as a rectangle ten pixels wide around it, a
-// pixel taller than the line.
+// pixel taller than its line; its line is as tall as the fonts of what it
+// shows, a composition's included. Input methods place their windows by this
+// rectangle and hear only of its changes, so it changes as Qt's does.
 QRect LongLineEdit::InputMethodRect(const QRectF& caret) const {
-  return {qRound(caret.x()) - 5, qRound(caret.y()), 10,
-          static_cast<int>(std::ceil(caret.height())) + 1};
+  const qreal line = preedit_.LineHeightBeside(font(), displayText().isEmpty());
+  return {qRound(caret.x()) - 5, qRound(caret.y()), 10, static_cast<int>(line) + 1};
 }
 
 void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {

@@ -778,9 +778,9 @@ QVariant LongTextEdit::inputMethodQuery(Qt::InputMethodQuery query,
     case Qt::ImHints:
       return static_cast<int>(inputMethodHints());
     case Qt::ImCursorRectangle:
-      return CaretRect().toRect().translated(offset);
+      return InputMethodCaretRect().translated(offset);
     case Qt::ImAnchorRectangle:
-      if (anchor_ == cursor_) return CaretRect().toRect().translated(offset);
+      if (anchor_ == cursor_) return InputMethodCaretRect().translated(offset);
       return cursorRectAt(anchor_).translated(offset);
     case Qt::ImFont:
       return font();
@@ -840,6 +840,18 @@ QRectF LongTextEdit::CaretRect() const {
   QRectF caret = cursorRectAt(cursor_);
   caret.translate(preedit_.CaretX(), 0);
   return caret;
+}
+
+// The caret as input methods hear of it: while composing, as tall as a
+// plain-text edit lays out the line with the composition's fonts in it.
+// They hear only of changes, so the height changes when Qt's would.
+QRect LongTextEdit::InputMethodCaretRect() const {
+  QRectF caret = CaretRect();
+  if (!preedit_.IsEmpty()) {
+    const bool alone = text_.Line(LineOf(cursor_)).isEmpty();
+    caret.setHeight(preedit_.LineHeightBeside(font(), alone));
+  }
+  return caret.toRect();
 }
 
 // The view's top line, and where a line's top is: the document margin is

@@ -110,6 +110,7 @@ class LongTextEdit : public QAbstractScrollArea {
   qreal LineHeight() const;
   // The caret's rectangle, the input method's composition included.
   QRectF CaretRect() const;
+  QRect InputMethodCaretRect() const;
   bool HasSelection() const { return anchor_ != cursor_; }
   qsizetype SelectionStart() const { return std::min(cursor_, anchor_); }
   qsizetype SelectionEnd() const { return std::max(cursor_, anchor_); }

@@ -1,8 +1,12 @@
 #include "ui/PreeditArea.h"
 
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QTextCharFormat>
+
+#include <algorithm>
+#include <cmath>
 
 namespace seqshift {
 
@@ -42,6 +46,15 @@ void PreeditArea::Clear() {
 qreal PreeditArea::CaretX() const {
   if (text_.isEmpty()) return 0;
   return layout_.lineAt(0).cursorToX(static_cast<int>(caret_));
+}
+
+qreal PreeditArea::LineHeightBeside(const QFont& font, bool alone) const {
+  const QFontMetricsF metrics(font);
+  if (text_.isEmpty()) return std::ceil(metrics.ascent() + metrics.descent());
+  const QTextLine line = layout_.lineAt(0);
+  if (alone) return std::ceil(line.ascent() + line.descent());
+  return std::ceil(std::max(metrics.ascent(), line.ascent()) +
+                   std::max(metrics.descent(), line.descent()));
 }
 
 void PreeditArea::Draw(QPainter& painter, QPointF topLeft) const {

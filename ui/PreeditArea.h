@@ -23,6 +23,10 @@ class PreeditArea {
   bool IsEmpty() const { return text_.isEmpty(); }
   const QString& Text() const { return text_; }
   qreal Width() const { return width_; }
+  // The height of a line that holds the composition beside text in `font`,
+  // or alone when `alone`: the highest ascent and the deepest descent of the
+  // fonts in it, as Qt lays out a line. Without a composition, `font`'s.
+  qreal LineHeightBeside(const QFont& font, bool alone) const;
   // The caret's x inside the composition, and whether the input method shows it.
   qreal CaretX() const;
   bool CaretShown() const { return caretShown_; }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QtTest>
@@ -171,9 +172,27 @@ Observation Observe(const Field& field) {
   return seen;
 }
 
-bool Near(const QRect& a, const QRect& b) {
+// Whether the text holds characters that the field's font lacks, which Qt
+// draws from fallback fonts.
+bool NeedsFallbackFonts(const QString& text) {
+  const QRawFont font = QRawFont::fromFont(FieldFont());
+  for (const char32_t character : text.toUcs4()) {
+    if (character != U'\n' && character != U'\t' && !font.supportsCharacter(character)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Input methods hear only of changes to the caret's rectangle, and a
+// composition's fonts change its height in Qt's fields: the height must be
+// Qt's exactly. Deliberate: where the text itself needs fallback fonts, ours
+// keeps the field's line height where Qt's line grows (and moves down a
+// pixel or two).
+bool Near(const QRect& a, const QRect& b, bool fallbackText) {
+  const int heightSlack = fallbackText ? 2 : 0;
   return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2 &&
-         std::abs(a.height() - b.height()) <= 2;
+         std::abs(a.height() - b.height()) <= heightSlack;
 }
 
 void ExpectSame(const Observation& ours, const Observation& stock, const QString& where) {
@@ -190,21 +209,22 @@ void ExpectSame(const Observation& ours, const Observation& stock, const QString
                                         mine.toString().toUtf8() + " | stock " +
                                         query.value().toString().toUtf8());
   }
-  QVERIFY2(Near(ours.cursorRectangle, stock.cursorRectangle),
-           at + ": ImCursorRectangle " + QByteArray::number(ours.cursorRectangle.x()) + "," +
-               QByteArray::number(ours.cursorRectangle.y()) + " | stock " +
-               QByteArray::number(stock.cursorRectangle.x()) + "," +
-               QByteArray::number(stock.cursorRectangle.y()));
+  const bool fallbackText = NeedsFallbackFonts(stock.text);
+  const auto shown = [](const QRect& rect) {
+    return QByteArray::number(rect.x()) + "," + QByteArray::number(rect.y()) + " height " +
+           QByteArray::number(rect.height());
+  };
+  QVERIFY2(Near(ours.cursorRectangle, stock.cursorRectangle, fallbackText),
+           at + ": ImCursorRectangle " + shown(ours.cursorRectangle) + " | stock " +
+               shown(stock.cursorRectangle));
   // Deliberate: an anchor outside the view. A plain-text edit lays out only
   // the lines near the view and answers such an anchor from a stale layout;
   // ours answers where the anchor is.
   const bool anchorShown = stock.anchorRectangle.intersects(stock.bounds) ||
                            ours.anchorRectangle.intersects(ours.bounds);
-  QVERIFY2(!anchorShown || Near(ours.anchorRectangle, stock.anchorRectangle),
-           at + ": ImAnchorRectangle " + QByteArray::number(ours.anchorRectangle.x()) + "," +
-               QByteArray::number(ours.anchorRectangle.y()) + " | stock " +
-               QByteArray::number(stock.anchorRectangle.x()) + "," +
-               QByteArray::number(stock.anchorRectangle.y()));
+  QVERIFY2(!anchorShown || Near(ours.anchorRectangle, stock.anchorRectangle, fallbackText),
+           at + ": ImAnchorRectangle " + shown(ours.anchorRectangle) + " | stock " +
+               shown(stock.anchorRectangle));
   QVERIFY2(ours.role == stock.role, at + ": accessible role");
   QVERIFY2(ours.states == stock.states, at + ": states " + ours.states.join(',').toUtf8() +
                                             " | stock " + stock.states.join(',').toUtf8());
