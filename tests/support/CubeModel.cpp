@@ -104,6 +104,30 @@ LayerTurn Describe(notation::Layer layer) {
   throw std::logic_error("unknown layer");
 }
 
+// The sticker's number in the facelet string, from where it is and which
+// way it faces.
+int FaceletNumber(const Sticker& sticker) {
+  const Vec c = sticker.cubie;
+  const Vec f = sticker.facing;
+  int face = 0;
+  int row = 0;
+  int column = 0;
+  if (f.y == 1) {  // U, seen from above with B at the top
+    face = 0, row = c.z + 1, column = c.x + 1;
+  } else if (f.x == 1) {  // R, F on the left
+    face = 1, row = 1 - c.y, column = 1 - c.z;
+  } else if (f.z == 1) {  // F
+    face = 2, row = 1 - c.y, column = c.x + 1;
+  } else if (f.y == -1) {  // D, seen from below with F at the top
+    face = 3, row = 1 - c.z, column = c.x + 1;
+  } else if (f.x == -1) {  // L, B on the left
+    face = 4, row = 1 - c.y, column = c.z + 1;
+  } else {  // B, R on the left
+    face = 5, row = 1 - c.y, column = 1 - c.x;
+  }
+  return face * 9 + row * 3 + column;
+}
+
 }  // namespace
 
 CubeModel::CubeModel() {
@@ -220,6 +244,16 @@ CubeModel CubeModel::Apply(const notation::Sequence& sequence) {
     result = result.Then(part);
   }
   return result;
+}
+
+std::array<int, CubeModel::kStickers> CubeModel::FaceletDestinations() const {
+  const auto& all = AllStickers();
+  std::array<int, kStickers> destinations{};
+  for (std::size_t s = 0; s < kStickers; ++s) {
+    destinations[static_cast<std::size_t>(FaceletNumber(all[s]))] =
+        FaceletNumber(all[destination_[s]]);
+  }
+  return destinations;
 }
 
 int CubeModel::MovedStickers() const {

@@ -37,6 +37,12 @@ class CubeModel {
   // What `sequence` does to a cube.
   static CubeModel Apply(const notation::Sequence& sequence);
 
+  // Where the sticker at each place goes, the places numbered as in the common
+  // 54-character facelet string (U1..U9 R1..R9 F1..F9 D1..D9 L1..L9 B1..B9,
+  // each face read row by row from outside: U with B at the top, D with F at
+  // the top, the side faces with U at the top).
+  std::array<int, kStickers> FaceletDestinations() const;
+
   // How many stickers leave their place.
   int MovedStickers() const;
   // Whether every sticker of the D and E layers stays where it is.

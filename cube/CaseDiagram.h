@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cube/CaseState.h"
+#include "cube/ColourScheme.h"
+
+namespace seqshift::cube {
+
+// Which picture of a case is drawn: the one chosen from the cube (the last
+// layer from above when the first two layers are solved, with arrows when
+// its pieces only move; otherwise U, F and R seen from their corner), or a
+// net of all six faces.
+enum class DiagramView { Chosen, Net };
+
+struct DiagramStyle {
+  ColourScheme colours = StandardColours();
+  DiagramView view = DiagramView::Chosen;
+};
+
+// The picture of `state`, the case `algorithm` solves, as one <svg> element
+// on one line. Every sticker is one element with its facelet in
+// data-facelet ("U1" to "B9") and its colour in fill; every arrow carries the
+// facelets of its tail and tip in data-from and data-to. Its <title> names
+// the algorithm, shortened when long.
+std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
+                           const DiagramStyle& style = {});
+
+}  // namespace seqshift::cube

@@ -1,0 +1,66 @@
+#include "cube/CaseState.h"
+
+#include <stdexcept>
+
+#include "cube/Algorithm.h"
+#include "cube/Rotations.h"
+
+namespace seqshift::cube {
+
+CaseState CaseState::Of(const notation::Sequence& algorithm) {
+  return OfPermutation(AlgorithmPermutation(algorithm));
+}
+
+CaseState CaseState::OfPermutation(const Permutation& permutation) {
+  // Centres move only as the whole cube turns: one way of holding it, the
+  // algorithm's net rotation, takes every centre where the algorithm does.
+  // Undone after the algorithm, it leaves what the algorithm does to the
+  // pieces relative to the centres.
+  for (const Permutation& rotation : WholeCubeRotations()) {
+    const Permutation pieces = permutation.Then(rotation.Inverse());
+    bool centresStay = true;
+    for (int face = 0; face < kFaces; ++face) {
+      const Facelet centre = FaceletOf(static_cast<Face>(face), 5);
+      centresStay = centresStay && pieces.Destination(centre) == centre;
+    }
+    if (!centresStay) continue;
+    // The inverse leaves at each place the sticker that the algorithm takes
+    // from there to its home: the one whose home is where the place is sent.
+    CaseState state;
+    for (std::size_t place = 0; place < kFacelets; ++place) {
+      state.stickers_[place] = pieces.Destination(static_cast<Facelet>(place));
+    }
+    return state;
+  }
+  throw std::logic_error("the centres always move as the whole cube turns");
+}
+
+bool CaseState::FirstTwoLayersSolved() const {
+  for (std::size_t place = 0; place < kFacelets; ++place) {
+    const Face face = FaceOf(static_cast<Facelet>(place));
+    const bool topRow = place % 9 < 3;
+    const bool lowerLayers = face == Face::D || (face != Face::U && !topRow);
+    if (lowerLayers && stickers_[place] != place) return false;
+  }
+  return true;
+}
+
+bool CaseState::LastLayerOriented() const {
+  for (int number = 1; number <= 9; ++number) {
+    if (ColourAt(FaceletOf(Face::U, number)) != Face::U) return false;
+  }
+  return true;
+}
+
+std::vector<CaseState::PieceMove> CaseState::LastLayerMoves() const {
+  std::vector<PieceMove> moves;
+  for (int number = 1; number <= 9; ++number) {
+    const Facelet place = FaceletOf(Face::U, number);
+    if (stickers_[place] != place && FaceOf(stickers_[place]) == Face::U) {
+      moves.push_back({place, stickers_[place]});
+    }
+  }
+  return moves;
+}
+
+}  // namespace seqshift::cube

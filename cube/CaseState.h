@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "calc/notation/NotationTree.h"
+#include "cube/Facelets.h"
+#include "cube/Permutation.h"
+
+namespace seqshift::cube {
+
+// The case an algorithm solves: the cube its inverse makes of a solved one,
+// as algorithm sheets draw it, with the algorithm's net rotation taken out
+// (an unmatched y or x' at its end, or the turn its slices give the
+// centres), so that the case shows the pieces relative to the centres and
+// every centre is at home.
+class CaseState {
+ public:
+  static CaseState Of(const notation::Sequence& algorithm);
+  // The case of an algorithm that does `permutation`.
+  static CaseState OfPermutation(const Permutation& permutation);
+
+  // The sticker at `place`, named by its home: its colour is its home face's.
+  Facelet StickerAt(Facelet place) const { return stickers_[place]; }
+  Face ColourAt(Facelet place) const { return FaceOf(stickers_[place]); }
+
+  // Whether every sticker of the D and E layers is at home.
+  bool FirstTwoLayersSolved() const;
+  // Whether every sticker on the U face belongs there, so the last layer's
+  // pieces need only moving.
+  bool LastLayerOriented() const;
+
+  // Where the algorithm sends each piece of the U layer that it moves, as
+  // the pieces' U facelets: from where the piece is in the case to its home.
+  // Meaningful when the last layer is oriented.
+  struct PieceMove {
+    Facelet from;
+    Facelet to;
+  };
+  std::vector<PieceMove> LastLayerMoves() const;
+
+ private:
+  std::array<Facelet, kFacelets> stickers_{};
+};
+
+}  // namespace seqshift::cube

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calc/notation/NotationTree.h"
+
+namespace seqshift::cube {
+
+// An algorithm's length in the four metrics cubers quote, counted over the
+// moves as written out (groups repeated, commutators and conjugates
+// expanded), without cancelling any:
+//   HTM: a face turn of any amount 1, a slice 2, a rotation 0;
+//   STM: a face or slice turn 1, a rotation 0;
+//   QTM: a quarter 1 and a half turn 2, slices doubled, rotations 0;
+//   ETM: every move and rotation 1.
+// A wide move counts as one face turn. Counts too large for 64 bits stay at
+// the largest value.
+struct MoveCounts {
+  std::uint64_t htm = 0;
+  std::uint64_t stm = 0;
+  std::uint64_t qtm = 0;
+  std::uint64_t etm = 0;
+  bool operator==(const MoveCounts&) const = default;
+};
+
+MoveCounts CountMoves(const notation::Sequence& sequence);
+
+}  // namespace seqshift::cube

@@ -1,0 +1,31 @@
+#include "cube/Rotations.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "cube/LayerTurns.h"
+
+namespace seqshift::cube {
+
+const std::array<Permutation, 24>& WholeCubeRotations() {
+  static const std::array<Permutation, 24> rotations = [] {
+    const Permutation x = LayersQuarter(notation::Layer::R, 1, 3);
+    const Permutation y = LayersQuarter(notation::Layer::U, 1, 3);
+    // Everything x and y reach from the identity, breadth first.
+    std::vector<Permutation> found{Permutation()};
+    for (std::size_t next = 0; next < found.size(); ++next) {
+      for (const Permutation& turn : {x, y}) {
+        const Permutation reached = found[next].Then(turn);
+        if (std::find(found.begin(), found.end(), reached) == found.end()) found.push_back(reached);
+      }
+    }
+    if (found.size() != 24) throw std::logic_error("a cube is held in 24 ways");
+    std::array<Permutation, 24> all;
+    std::copy(found.begin(), found.end(), all.begin());
+    return all;
+  }();
+  return rotations;
+}
+
+}  // namespace seqshift::cube

@@ -1,0 +1,233 @@
+// Pictures of known cases, checked sticker by sticker through data-facelet
+// against the tests' own cube model.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "calc/notation/NotationParser.h"
+#include "cube/CaseDiagram.h"
+#include "cube/CaseState.h"
+#include "tests/support/CubeModel.h"
+
+namespace seqshift {
+namespace {
+
+using notation::Layer;
+using testing::CubeModel;
+
+constexpr char kFaces[] = "URFDLB";
+
+notation::Sequence Parsed(const std::string& text) {
+  notation::ParseResult parsed = notation::ParseNotation(text);
+  EXPECT_FALSE(parsed.problem) << text;
+  return std::move(parsed.sequence);
+}
+
+// The case by the tests' model: the sticker (named by its home facelet) at
+// each place after the inverse, once the algorithm's net rotation (the way
+// of holding the cube that takes the centres where it takes them) is undone
+// after it.
+std::array<int, 54> ModelCase(const std::string& algorithm) {
+  const CubeModel done = CubeModel::Apply(Parsed(algorithm));
+  const CubeModel x = CubeModel::Quarter(Layer::x, false);
+  const CubeModel y = CubeModel::Quarter(Layer::y, false);
+  const CubeModel z = CubeModel::Quarter(Layer::z, false);
+  for (int a = 0; a < 4; ++a) {
+    for (int b = 0; b < 4; ++b) {
+      for (int c = 0; c < 4; ++c) {
+        const CubeModel holding = x.Power(a).Then(y.Power(b)).Then(z.Power(c));
+        // The algorithm takes the sticker at a place to its home, where the
+        // place is sent: that is the sticker the case has there.
+        const std::array<int, 54> sent = done.Then(holding.Inverse()).FaceletDestinations();
+        bool centresStay = true;
+        for (std::size_t centre = 4; centre < 54; centre += 9) {
+          centresStay = centresStay && sent[centre] == static_cast<int>(centre);
+        }
+        if (centresStay) return sent;
+      }
+    }
+  }
+  ADD_FAILURE() << "no way of holding the cube takes the centres where the algorithm does";
+  return {};
+}
+
+int FaceletNumber(const std::string& name) {
+  return static_cast<int>(std::string(kFaces).find(name[0])) * 9 + (name[1] - '1');
+}
+
+struct Picture {
+  std::map<int, char> stickers;  // facelet to the face its colour belongs to
+  std::set<std::pair<int, int>> arrows;
+  std::set<std::pair<int, int>> twoHeaded;
+  std::string title;
+};
+
+Picture Read(const std::string& svg) {
+  const cube::ColourScheme colours = cube::StandardColours();
+  Picture picture;
+  const std::regex sticker(R"re(<path data-facelet="([URFDLB][1-9])" fill="([^"]+)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), sticker);
+       it != std::sregex_iterator(); ++it) {
+    char face = '?';
+    for (int f = 0; f < 6; ++f) {
+      if (colours.colours[static_cast<std::size_t>(f)] == (*it)[2].str()) face = kFaces[f];
+    }
+    EXPECT_TRUE(picture.stickers.emplace(FaceletNumber((*it)[1].str()), face).second)
+        << "drawn twice: " << (*it)[1];
+  }
+  const std::regex arrow(
+      R"re(<g class="arrow" data-from="(U[1-9])" data-to="(U[1-9])"[^>]*>((?:<path[^>]*/>)+)</g>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), arrow); it != std::sregex_iterator();
+       ++it) {
+    const std::pair<int, int> ends{FaceletNumber((*it)[1].str()), FaceletNumber((*it)[2].str())};
+    picture.arrows.insert(ends);
+    const std::string parts = (*it)[3].str();
+    const auto paths = std::count(parts.begin(), parts.end(), '<');
+    if (paths == 3) picture.twoHeaded.insert(ends);
+  }
+  const std::smatch title = [&] {
+    std::smatch match;
+    std::regex_search(svg, match, std::regex("<title>([^<]*)</title>"));
+    return match;
+  }();
+  picture.title = title.empty() ? "" : title[1].str();
+  return picture;
+}
+
+std::string Svg(const std::string& algorithm, cube::DiagramView view = cube::DiagramView::Chosen) {
+  return cube::CaseDiagramSvg(cube::CaseState::Of(Parsed(algorithm)), algorithm,
+                              {cube::StandardColours(), view});
+}
+
+// Every sticker drawn has the colour the tests' model gives its place.
+void ExpectStickersAsTheModelHasThem(const std::string& algorithm, const Picture& picture) {
+  const std::array<int, 54> model = ModelCase(algorithm);
+  for (const auto& [facelet, face] : picture.stickers) {
+    EXPECT_EQ(face, kFaces[model[static_cast<std::size_t>(facelet)] / 9])
+        << algorithm << ": facelet " << kFaces[facelet / 9] << facelet % 9 + 1;
+  }
+}
+
+// The arrows the tests' model gives: each last-layer piece from its place in
+// the case to the place the algorithm takes it, a swap as one arrow.
+std::set<std::pair<int, int>> ModelArrows(const std::string& algorithm) {
+  const std::array<int, 54> model = ModelCase(algorithm);
+  std::set<std::pair<int, int>> arrows;
+  for (int place = 0; place < 9; ++place) {
+    const int home = model[static_cast<std::size_t>(place)];
+    if (home == place) continue;
+    const bool swap = model[static_cast<std::size_t>(home)] == place;
+    if (!swap || place < home) arrows.insert({place, home});
+  }
+  return arrows;
+}
+
+constexpr int kLastLayerView = 21;  // the U face and the top rows around it
+constexpr int kThreeFaceView = 27;
+
+TEST(CaseDiagram, KnownCasesAreDrawnAsTheModelHasThem) {
+  struct Case {
+    const char* name;
+    const char* algorithm;
+    int stickers;
+    int arrows;  // -1: none expected, the last layer is not only moved
+  };
+  const Case cases[] = {
+      {"Sune", "R U R' U R U2 R'", kLastLayerView, -1},
+      {"T permutation", "R U R' U' R' F R2 U' R' U' R U R' F'", kLastLayerView, 2},
+      {"Y permutation", "F R U' R' U' R U R' F' R U R' U' R' F R F'", kLastLayerView, 2},
+      {"H permutation", "M2 U M2 U2 M2 U M2", kLastLayerView, 2},
+      {"U permutation", "R U' R U R U R U' R' U' R2", kLastLayerView, 3},
+      {"A permutation, rotations", "x R' U R' D2 R U' R' D2 R2 x'", kLastLayerView, 3},
+      {"OLL with wide moves", "r U R' U' r' F R F'", kLastLayerView, -1},
+      {"F2L insertion", "R U R'", kThreeFaceView, -1},
+      {"rotation left over", "U R U' R' y", kThreeFaceView, -1},
+      {"nothing", "", kLastLayerView, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string svg = Svg(c.algorithm);
+    const Picture picture = Read(svg);
+    EXPECT_EQ(static_cast<int>(picture.stickers.size()), c.stickers);
+    ExpectStickersAsTheModelHasThem(c.algorithm, picture);
+    if (c.arrows >= 0) {
+      EXPECT_EQ(picture.arrows, ModelArrows(c.algorithm));
+      EXPECT_EQ(static_cast<int>(picture.arrows.size()), c.arrows);
+    } else {
+      EXPECT_TRUE(picture.arrows.empty());
+    }
+    EXPECT_EQ(picture.title, std::string("Case after the inverse of: ") + c.algorithm);
+    EXPECT_LE(svg.size(), 4096U);
+    EXPECT_EQ(svg.find('\n'), std::string::npos);
+  }
+}
+
+TEST(CaseDiagram, SwapsAreOneArrowWithTwoHeads) {
+  // T: the two right corners (U3, U9) and the side edges (U4, U6) swap.
+  const Picture t = Read(Svg("R U R' U' R' F R2 U' R' U' R U R' F'"));
+  const std::set<std::pair<int, int>> tSwaps{{2, 8}, {3, 5}};
+  EXPECT_EQ(t.arrows, tSwaps);
+  EXPECT_EQ(t.twoHeaded, tSwaps);
+  // H: the opposite edges swap, front with back and left with right.
+  const Picture h = Read(Svg("M2 U M2 U2 M2 U M2"));
+  const std::set<std::pair<int, int>> hSwaps{{1, 7}, {3, 5}};
+  EXPECT_EQ(h.twoHeaded, hSwaps);
+  // A three-cycle has three single heads, each piece to its home.
+  const Picture u = Read(Svg("R U' R U R U R U' R' U' R2"));
+  EXPECT_TRUE(u.twoHeaded.empty());
+  EXPECT_EQ(u.arrows.size(), 3U);
+}
+
+TEST(CaseDiagram, ARotationLeftAtTheEndIsTakenOut) {
+  for (const char* rotation : {" y", " x'", " z2", " (y x)3"}) {
+    const std::string base = "R U R' U R U2 R'";
+    EXPECT_EQ(Read(Svg(base + rotation)).stickers, Read(Svg(base)).stickers) << rotation;
+  }
+}
+
+TEST(CaseDiagram, TheNetShowsAllSixFaces) {
+  for (const char* algorithm : {"R U R' U'", "x R' U R' D2 R U' R' D2 R2", "M' E S"}) {
+    const std::string svg = Svg(algorithm, cube::DiagramView::Net);
+    const Picture picture = Read(svg);
+    EXPECT_EQ(picture.stickers.size(), 54U);
+    ExpectStickersAsTheModelHasThem(algorithm, picture);
+    EXPECT_LE(svg.size(), 4096U);
+  }
+}
+
+TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
+  const cube::CaseState solved = cube::CaseState::Of({});
+  const std::string svg = cube::CaseDiagramSvg(solved, "R <b>&\"'</b>");
+  EXPECT_NE(svg.find("<title>Case after the inverse of: R &lt;b&gt;&amp;&quot;'&lt;/b&gt;</title>"),
+            std::string::npos);
+  std::string longText;
+  while (longText.size() < 300) longText += "R U R' \xE3\x81\x82 ";  // with a three-byte character
+  const std::string title = Read(cube::CaseDiagramSvg(solved, longText)).title;
+  EXPECT_LT(title.size(), 140U);
+  EXPECT_TRUE(title.ends_with("\xE2\x80\xA6"));
+}
+
+TEST(ColourScheme, SixColoursOrAReason) {
+  const cube::ColourScheme scheme =
+      cube::ParseColourScheme("#fff,#ff0000,green,#000000,orange,Blue");
+  EXPECT_EQ(scheme.Of(cube::Face::U), "#fff");
+  EXPECT_EQ(scheme.Of(cube::Face::B), "Blue");
+  for (const char* wrong : {"", "#fff,#fff,#fff,#fff,#fff", "#fff,#fff,#fff,#fff,#fff,#fff,#fff",
+                            "#ffff,#fff,#fff,#fff,#fff,#fff", "red\" onload=\"x,b,c,d,e,f",
+                            "url(#x),b,c,d,e,f", "#fff,,#fff,#fff,#fff,#fff"}) {
+    EXPECT_THROW(cube::ParseColourScheme(wrong), std::invalid_argument) << wrong;
+  }
+  const std::string svg =
+      cube::CaseDiagramSvg(cube::CaseState::Of({}), "",
+                           {cube::ParseColourScheme("a,b,c,d,e,f"), cube::DiagramView::Net});
+  EXPECT_NE(svg.find(R"(data-facelet="U1" fill="a")"), std::string::npos);
+  EXPECT_NE(svg.find(R"(data-facelet="B9" fill="f")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace seqshift
