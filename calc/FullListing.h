@@ -21,8 +21,11 @@ namespace seqshift {
 // With `mirror`, the mirror image of the algorithm is listed instead: its
 // as-is line is the mirrored tree in the canonical spelling. A text that is
 // not notation is listed the plain way, unmirrored.
+// `onTree`, when given, gets each line's tree just before the line itself.
+using ListingTreeHandler = std::function<void(const notation::Sequence& tree)>;
 std::optional<notation::SyntaxProblem> EmitFullListing(
     TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine,
-    std::optional<notation::MirrorPlane> mirror = std::nullopt);
+    std::optional<notation::MirrorPlane> mirror = std::nullopt,
+    const ListingTreeHandler& onTree = {});
 
 }  // namespace seqshift

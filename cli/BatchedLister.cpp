@@ -51,7 +51,7 @@ class BatchedLister::PieceSink final : public ListingSink {
 
   // Whole lines only: the room is made first, so a failure to get it leaves
   // no part of the line behind.
-  void WriteLine(const std::array<std::string_view, 4>& parts) override {
+  void WriteLine(std::span<const std::string_view> parts) override {
     std::size_t size = output_.size() + 1;
     for (const std::string_view part : parts) size += part.size();
     output_.reserve(size);

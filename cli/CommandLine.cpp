@@ -4,6 +4,7 @@
 #include "calc/QuotedText.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace seqshift {
 
@@ -26,6 +27,7 @@ CommandLine UsageError(std::string error) {
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
   bool optionsEnded = false;
+  bool pictureOptionAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
@@ -46,6 +48,21 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       std::string error = Quoted(argument);
       error += ": the mirror is --mirror=M (across the M slice, for the other hand) or --mirror=S";
       return UsageError(std::move(error));
+    } else if (argument == "--diagrams") {
+      commandLine.diagrams = true;
+    } else if (argument == "--page") {
+      commandLine.page = true;
+    } else if (argument == "--net") {
+      commandLine.diagramStyle.view = cube::DiagramView::Net;
+      pictureOptionAsked = true;
+    } else if (argument.starts_with("--colours=")) {
+      try {
+        commandLine.diagramStyle.colours =
+            cube::ParseColourScheme(argument.substr(std::string_view("--colours=").size()));
+      } catch (const std::invalid_argument& wrong) {
+        return UsageError("--colours: " + std::string(wrong.what()));
+      }
+      pictureOptionAsked = true;
     } else if (argument.starts_with("--max-line-bytes=")) {
       const std::string_view value = argument.substr(std::string_view("--max-line-bytes=").size());
       std::size_t limit = 0;
@@ -79,6 +96,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError("--mirror reads full notation; it does not go with --notation=plain");
     commandLine.notation = CommandLine::Notation::Full;
   }
+  // A picture is made of the notation's tree too.
+  if (commandLine.diagrams) {
+    if (plainAsked)
+      return UsageError("--diagrams reads full notation; it does not go with --notation=plain");
+    commandLine.notation = CommandLine::Notation::Full;
+  } else if (pictureOptionAsked) {
+    return UsageError("--net and --colours change the pictures; they go with --diagrams");
+  }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
                                                      : CommandLine::Action::ListSequences;
   return commandLine;
@@ -106,6 +131,18 @@ std::string HelpText(std::string_view programName) {
          "                        (for the other hand: R and L swap, every turn\n"
          "                        reversed); --mirror=S across the S slice (F and B swap);\n"
          "                        reads full notation\n"
+         "      --diagrams        put a picture of the case each line solves before it:\n"
+         "                        the last layer from above (with arrows when its pieces\n"
+         "                        only move) when the first two layers are solved, else\n"
+         "                        U, F and R from their corner; reads full notation\n"
+         "      --net             draw the pictures as a net of all six faces\n"
+         "      --colours=U,R,F,D,L,B\n"
+         "                        the faces' colours (#rgb, #rrggbb or names); by\n"
+         "                        default yellow U, orange R, green F, white D, red L,\n"
+         "                        blue B\n"
+         "      --page            write one HTML page, an algorithm sheet: a table with\n"
+         "                        the four lines of each sequence side by side and their\n"
+         "                        move counts (HTM, STM, QTM, ETM)\n"
          "      --max-line-bytes=N\n"
          "                        refuse a line of standard input longer than N bytes,\n"
          "                        while reading it (default 268435456, 256 MiB)\n"

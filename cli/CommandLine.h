@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/notation/NotationMirror.h"
+#include "cube/CaseDiagram.h"
 
 namespace seqshift {
 
@@ -25,6 +26,13 @@ struct CommandLine {
   // --mirror=M or --mirror=S: the mirror of each algorithm is listed instead
   // of the algorithm. It reads full notation.
   std::optional<notation::MirrorPlane> mirror;
+  // --diagrams: a picture of the case each line solves, before the line. It
+  // reads full notation. --net and --colours=U,R,F,D,L,B change the pictures.
+  bool diagrams = false;
+  cube::DiagramStyle diagramStyle;
+  // --page: the whole output as one HTML document, an algorithm sheet with
+  // the four lines of each sequence side by side and their move counts.
+  bool page = false;
   // Standard input's lines may be at most this long (--max-line-bytes=N).
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;

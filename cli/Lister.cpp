@@ -2,13 +2,19 @@
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
+#include "cli/AlgorithmSheet.h"
 #include "cli/OutOfMemory.h"
+#include "cube/CaseState.h"
+#include "cube/MoveCounts.h"
 
 namespace seqshift {
 
 Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactory)
     : notation_(commandLine.notation),
       mirror_(commandLine.mirror),
+      diagrams_(commandLine.diagrams),
+      page_(commandLine.page),
+      diagramStyle_(commandLine.diagramStyle),
       regExp_(std::make_unique<TRegExp>(engineFactory)) {
   SwitchListingFlagsOn(*regExp_);
 }
@@ -25,15 +31,35 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
 
 void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
                         ListingSink& sink) {
+  // The tree of the line about to be written, when the line was read as
+  // notation: its picture and counts go with it.
+  const notation::Sequence* tree = nullptr;
+  std::size_t line = 0;
   // Written in parts: a long line is never copied whole.
-  const auto write = [&sink](std::string_view inverse, std::string_view sequence) {
-    sink.WriteLine(ListingLineParts(inverse, sequence));
+  const auto write = [&](std::string_view inverse, std::string_view sequence) {
+    const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
+    std::string before = page_ ? sheet::CellStart(line) : std::string();
+    if (diagrams_ && tree != nullptr) {
+      cube::AppendCaseDiagramSvg(before, cube::CaseState::Of(*tree), sequence, diagramStyle_);
+    }
+    std::string after;
+    if (page_) {
+      const std::optional<cube::MoveCounts> counts =
+          tree != nullptr ? std::optional(cube::CountMoves(*tree)) : std::nullopt;
+      after = sheet::CellEnd(line, counts ? &*counts : nullptr);
+    }
+    const std::array<std::string_view, 6> decorated{before,   parts[0], parts[1],
+                                                    parts[2], parts[3], after};
+    sink.WriteLine(decorated);
+    tree = nullptr;
+    ++line;
   };
   if (notation_ == CommandLine::Notation::Plain) {
     EmitListing(*regExp_, text, write);
     return;
   }
-  if (const auto problem = EmitFullListing(*regExp_, text, write, mirror_)) {
+  const auto onTree = [&tree](const notation::Sequence& lineTree) { tree = &lineTree; };
+  if (const auto problem = EmitFullListing(*regExp_, text, write, mirror_, onTree)) {
     sink.Note(std::string(kind) + " " + std::to_string(number) + ", column " +
               std::to_string(problem->column) + ": " + problem->reason + "; listed as plain text");
   }

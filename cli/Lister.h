@@ -2,10 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "cli/CommandLine.h"
+#include "cube/CaseDiagram.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
@@ -17,7 +19,7 @@ class ListingSink {
  public:
   virtual ~ListingSink() = default;
   // One listing line, from its parts, and a line break.
-  virtual void WriteLine(const std::array<std::string_view, 4>& parts) = 0;
+  virtual void WriteLine(std::span<const std::string_view> parts) = 0;
   virtual void Note(std::string_view note) = 0;
 };
 
@@ -39,6 +41,9 @@ class Lister {
 
   CommandLine::Notation notation_;
   std::optional<notation::MirrorPlane> mirror_;
+  bool diagrams_;
+  bool page_;
+  cube::DiagramStyle diagramStyle_;
   std::unique_ptr<TRegExp> regExp_;
 };
 

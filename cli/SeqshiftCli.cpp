@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/AlgorithmSheet.h"
 #include "cli/BatchedLister.h"
 #include "cli/CommandLine.h"
 #include "cli/ErrorReport.h"
@@ -32,6 +33,7 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
     case Action::ListSequences: {
+      if (commandLine.page) out.Write(sheet::Start());
       Lister lister(commandLine, engineFactory);
       StreamSink sink(out, errors);
       std::size_t number = 0;
@@ -39,9 +41,11 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
         std::string text(sequence);
         lister.List(text, "argument", ++number, sink);
       }
+      if (commandLine.page) out.Write(sheet::End());
       return 0;
     }
     case Action::ListStandardInput: {
+      if (commandLine.page) out.Write(sheet::Start());
       BatchedLister lister(commandLine, engineFactory, out, errors);
       LineReader reader(inputFd, commandLine.maxLineBytes);
       try {
@@ -57,6 +61,7 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
         throw;
       }
       lister.Drain();
+      if (commandLine.page) out.Write(sheet::End());
       return 0;
     }
   }

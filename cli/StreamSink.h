@@ -13,7 +13,7 @@ namespace seqshift {
 class StreamSink final : public ListingSink {
  public:
   StreamSink(OutputStream& out, std::FILE* errors) : out_(out), errors_(errors) {}
-  void WriteLine(const std::array<std::string_view, 4>& parts) override {
+  void WriteLine(std::span<const std::string_view> parts) override {
     for (const std::string_view part : parts) out_.Write(part);
     out_.Write("\n");
   }

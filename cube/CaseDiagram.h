@@ -26,5 +26,8 @@ struct DiagramStyle {
 // the algorithm, shortened when long.
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
                            const DiagramStyle& style = {});
+// The same picture, appended to `out`.
+void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
+                          const DiagramStyle& style = {});
 
 }  // namespace seqshift::cube

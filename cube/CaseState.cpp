@@ -17,13 +17,14 @@ CaseState CaseState::OfPermutation(const Permutation& permutation) {
   // Undone after the algorithm, it leaves what the algorithm does to the
   // pieces relative to the centres.
   for (const Permutation& rotation : WholeCubeRotations()) {
-    const Permutation pieces = permutation.Then(rotation.Inverse());
-    bool centresStay = true;
+    bool centresAlike = true;
     for (int face = 0; face < kFaces; ++face) {
       const Facelet centre = FaceletOf(static_cast<Face>(face), 5);
-      centresStay = centresStay && pieces.Destination(centre) == centre;
+      centresAlike =
+          centresAlike && rotation.Destination(centre) == permutation.Destination(centre);
     }
-    if (!centresStay) continue;
+    if (!centresAlike) continue;
+    const Permutation pieces = permutation.Then(rotation.Inverse());
     // The inverse leaves at each place the sticker that the algorithm takes
     // from there to its home: the one whose home is where the place is sent.
     CaseState state;

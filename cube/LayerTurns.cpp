@@ -101,39 +101,79 @@ Permutation LayersQuarter(Layer face, int first, int last) {
   return turn;
 }
 
-Permutation MovePermutation(const notation::Move& move) {
+namespace {
+
+// Which layers of which face a move turns, as seen from that face.
+struct LayerRange {
+  Layer face;
+  int first;
+  int last;
+};
+
+LayerRange RangeOf(const notation::Move& move) {
   using notation::Spelling;
-  Permutation quarter;
   switch (move.layer) {
     case Layer::M:
-      quarter = LayerQuarter(Layer::L, 2);
-      break;
+      return {Layer::L, 2, 2};
     case Layer::E:
-      quarter = LayerQuarter(Layer::D, 2);
-      break;
+      return {Layer::D, 2, 2};
     case Layer::S:
-      quarter = LayerQuarter(Layer::F, 2);
-      break;
+      return {Layer::F, 2, 2};
     case Layer::x:
-      quarter = LayersQuarter(Layer::R, 1, 3);
-      break;
+      return {Layer::R, 1, 3};
     case Layer::y:
-      quarter = LayersQuarter(Layer::U, 1, 3);
-      break;
+      return {Layer::U, 1, 3};
     case Layer::z:
-      quarter = LayersQuarter(Layer::F, 1, 3);
-      break;
+      return {Layer::F, 1, 3};
     default:
-      if (move.prefix.First() != 0) {
-        quarter = LayersQuarter(move.layer, move.prefix.First(), move.prefix.Last());
-      } else if (move.spelling == Spelling::Rotation) {
-        quarter = LayersQuarter(move.layer, 1, 3);
-      } else {
-        quarter = LayersQuarter(move.layer, 1, move.spelling == Spelling::Single ? 1 : 2);
-      }
+      break;
   }
+  if (move.prefix.First() != 0) return {move.layer, move.prefix.First(), move.prefix.Last()};
+  if (move.spelling == Spelling::Rotation) return {move.layer, 1, 3};
+  return {move.layer, 1, move.spelling == Spelling::Single ? 1 : 2};
+}
+
+// Every face's every range of layers, turned 0 to 3 quarters: a move is
+// looked up, not composed, as pictures of many short algorithms need.
+class MoveTable {
+ public:
+  MoveTable() {
+    for (int face = 0; face < 6; ++face) {
+      for (int first = 1; first <= 3; ++first) {
+        for (int last = first; last <= 3; ++last) {
+          const Permutation quarter = LayersQuarter(static_cast<Layer>(face), first, last);
+          for (int quarters = 0; quarters < 4; ++quarters) {
+            turns_[Index(static_cast<Layer>(face), first, last, quarters)] =
+                quarter.Power(quarters);
+          }
+        }
+      }
+    }
+  }
+
+  const Permutation& Of(const LayerRange& range, int quarters) const {
+    return turns_[Index(range.face, range.first, range.last, quarters)];
+  }
+
+ private:
+  static std::size_t Index(Layer face, int first, int last, int quarters) {
+    const auto index =
+        ((static_cast<std::size_t>(face) * 3 + static_cast<std::size_t>(first - 1)) * 3 +
+         static_cast<std::size_t>(last - 1)) *
+            4 +
+        static_cast<std::size_t>(quarters);
+    return index;
+  }
+
+  std::array<Permutation, 6 * 3 * 3 * 4> turns_;
+};
+
+}  // namespace
+
+const Permutation& MovePermutation(const notation::Move& move) {
+  static const MoveTable table;
   // Every layer turn repeats after four quarters.
-  return quarter.Power(((move.amount % 4) + 4) % 4);
+  return table.Of(RangeOf(move), ((move.amount % 4) + 4) % 4);
 }
 
 }  // namespace seqshift::cube

@@ -16,6 +16,6 @@ const Permutation& LayerQuarter(notation::Layer face, int depth);
 Permutation LayersQuarter(notation::Layer face, int first, int last);
 
 // What one move of the notation does, its amount included.
-Permutation MovePermutation(const notation::Move& move);
+const Permutation& MovePermutation(const notation::Move& move);
 
 }  // namespace seqshift::cube

@@ -185,6 +185,83 @@ TEST(Cli, MirrorsListTheAlgorithmForTheOtherHand) {
   EXPECT_EQ(plain.exitCode, 2);
 }
 
+// Each line of `out` that starts with a picture: the picture, and the rest.
+std::vector<std::pair<std::string, std::string>> PicturesAndLines(const std::string& out) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find('\n', start);
+    const std::string line = out.substr(start, end - start);
+    const std::size_t svgEnd = line.starts_with("<svg") ? line.find("</svg>") + 6 : 0;
+    lines.emplace_back(line.substr(0, svgEnd), line.substr(svgEnd));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(Cli, DiagramsPutAPictureBeforeEachLineAndChangeNoListing) {
+  const std::string input = "R U R' U R U2 R'\nR) U\nx R' U R' D2 R U' R' D2 R2 x'\n";
+  const ProcessResult listed = RunProcess(kCli, {"--notation=full"}, input);
+  const ProcessResult drawn = RunProcess(kCli, {"--diagrams"}, input);
+  EXPECT_EQ(drawn.exitCode, 0);
+  EXPECT_EQ(drawn.err, listed.err);  // the note on "R) U"
+  const auto expected = PicturesAndLines(listed.out);
+  const auto lines = PicturesAndLines(drawn.out);
+  ASSERT_EQ(lines.size(), 12U);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].second, expected[i].second) << "line " << i;
+    // A line that is not notation gets no picture.
+    const bool notation = i < 4 || i >= 8;
+    EXPECT_EQ(lines[i].first.empty(), !notation) << "line " << i;
+    if (notation) {
+      EXPECT_NE(lines[i].first.find("<title>Case after the inverse of: "), std::string::npos);
+    }
+  }
+  // The same from the arguments, and from batches of many lines.
+  EXPECT_EQ(RunProcess(kCli, {"--diagrams", "R U R' U R U2 R'"}).out,
+            RunProcess(kCli, {"--diagrams"}, "R U R' U R U2 R'\n").out);
+  const std::string sexy = RunProcess(kCli, {"--diagrams", "--net", "R U R' U'"}).out;
+  const std::string h = RunProcess(kCli, {"--diagrams", "--net", "M2 U M2 U2 M2 U M2"}).out;
+  std::string many;
+  std::string expectedMany;
+  for (int i = 0; i < 3000; ++i) {
+    many += i % 2 == 0 ? "R U R' U'\n" : "M2 U M2 U2 M2 U M2\n";
+    expectedMany += i % 2 == 0 ? sexy : h;
+  }
+  const ProcessResult batch = RunProcess(kCli, {"--diagrams", "--net"}, many);
+  EXPECT_EQ(batch.exitCode, 0);
+  EXPECT_TRUE(batch.out == expectedMany);
+  EXPECT_EQ(RunProcess(kCli, {"--diagrams", "--notation=plain", "R"}).exitCode, 2);
+}
+
+TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
+  const ProcessResult page =
+      RunProcess(kCli, {"--diagrams", "--page"}, "R U R' U R U2 R'\nM2 U M2 U2 M2 U M2\nR) <b>\n");
+  EXPECT_EQ(page.exitCode, 0);
+  EXPECT_TRUE(page.out.starts_with(
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">"));
+  EXPECT_TRUE(page.out.ends_with("</tbody>\n</table>\n</body>\n</html>\n"));
+  const auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = page.out.find(what); at != std::string::npos;
+         at = page.out.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("<tr><td>"), 3U);
+  EXPECT_EQ(count("<td>"), 12U);
+  EXPECT_EQ(count("<svg"), 8U);  // none for the line that is not notation
+  EXPECT_EQ(count("<p class=\"counts\">HTM 7 \xC2\xB7 STM 7 \xC2\xB7 QTM 8 \xC2\xB7 ETM 7</p>"),
+            4U);
+  EXPECT_EQ(count("<p class=\"counts\">HTM 11 \xC2\xB7 STM 7 \xC2\xB7 QTM 20 \xC2\xB7 ETM 7</p>"),
+            4U);
+  // The listing lines stay as they are listed, the input's markup too.
+  EXPECT_NE(page.out.find("<tr><td><i>(b>' R)')</i><br>R) <b></td>\n"), std::string::npos);
+  const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});
+  EXPECT_EQ(plain.exitCode, 0);
+  EXPECT_NE(plain.out.find("<tr><td><i>(U' R')</i><br>R U</td>\n<td>"), std::string::npos);
+}
+
 TEST(Cli, FailedWritesEndNonZeroWithOneLine) {
   for (const Stdout mode : {Stdout::DevFull, Stdout::ClosedPipe}) {
     for (const std::vector<std::string>& arguments :

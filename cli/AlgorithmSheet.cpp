@@ -1,0 +1,59 @@
+#include "cli/AlgorithmSheet.h"
+
+namespace seqshift {
+
+namespace sheet {
+
+std::string_view Start() {
+  return R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>Algorithm sheet</title>
+<style>
+body { font-family: sans-serif; margin: 1em; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #999; padding: 0.4em; vertical-align: top; }
+td { font-family: monospace; max-width: 16em; overflow-wrap: anywhere; }
+svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
+.counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
+tr { break-inside: avoid; }
+@media print { body { margin: 0; } }
+</style>
+</head>
+<body>
+<table>
+<thead><tr><th>as-is</th><th>90</th><th>180</th><th>270</th></tr></thead>
+<tbody>
+)";
+}
+
+std::string_view End() {
+  return "</tbody>\n</table>\n</body>\n</html>\n";
+}
+
+std::string CellStart(std::size_t line) {
+  return line == 0 ? "<tr><td>" : "<td>";
+}
+
+std::string CellEnd(std::size_t line, const cube::MoveCounts* counts) {
+  std::string end;
+  if (counts != nullptr) {
+    end += R"(<p class="counts">)";
+    end += MoveCountsText(*counts);
+    end += "</p>";
+  }
+  end += "</td>";
+  if (line == 3) end += "</tr>";
+  return end;
+}
+
+}  // namespace sheet
+
+std::string MoveCountsText(const cube::MoveCounts& counts) {
+  return "HTM " + std::to_string(counts.htm) + " \xC2\xB7 STM " + std::to_string(counts.stm) +
+         " \xC2\xB7 QTM " + std::to_string(counts.qtm) + " \xC2\xB7 ETM " +
+         std::to_string(counts.etm);
+}
+
+}  // namespace seqshift

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cube/MoveCounts.h"
+
+namespace seqshift {
+
+// The HTML page --page writes: an algorithm sheet, one table row for each
+// sequence with its four listing lines side by side, as-is, 90, 180 and 270,
+// each in a cell with its picture and move counts.
+namespace sheet {
+
+// The document up to the table's first row.
+std::string_view Start();
+// What closes the table and the document.
+std::string_view End();
+
+// What stands before and after listing line `line` (0 to 3) of a sequence
+// inside the table. `counts` are the line's, when it was read as notation.
+std::string CellStart(std::size_t line);
+std::string CellEnd(std::size_t line, const cube::MoveCounts* counts);
+
+}  // namespace sheet
+
+// "HTM 7 · STM 7 · QTM 8 · ETM 7".
+std::string MoveCountsText(const cube::MoveCounts& counts);
+
+}  // namespace seqshift
