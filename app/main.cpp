@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
   }
   seqshift::InstallTranslations(application, language);
   QApplication::setApplicationVersion(QStringLiteral(SEQSHIFT_VERSION));
+  // Where the window's remembered choices are kept: ~/.config/seqshift/seqshift.conf.
+  QApplication::setOrganizationName(QStringLiteral("seqshift"));
+  QApplication::setApplicationName(QStringLiteral("seqshift"));
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.seqshift.Seqshift"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/seqshift.xpm")));
   seqshift::Application.SetTitle(

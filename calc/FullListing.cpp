@@ -5,39 +5,44 @@
 
 namespace seqshift {
 
+std::optional<notation::SyntaxProblem> ForEachListingTree(
+    std::string_view text, std::optional<notation::MirrorPlane> mirror,
+    const ListingTreeVisitor& onTree) {
+  notation::ParseResult parsed = notation::ParseNotation(text);
+  if (parsed.problem) return parsed.problem;
+  // One tree, turned in place a quarter further for each line: a copy of a
+  // large tree costs more than the rest of its line.
+  notation::Sequence& tree = parsed.sequence;
+  if (mirror) MirrorNotation(tree, *mirror);
+  onTree(tree, 0);
+  for (std::size_t line = 1; line <= kTurns.size(); ++line) {
+    ReorientNotation(tree, Turn::By90);
+    onTree(tree, line);
+  }
+  return std::nullopt;
+}
+
 std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::string_view text,
                                                        const ListingLineHandler& onLine,
                                                        std::optional<notation::MirrorPlane> mirror,
                                                        const ListingTreeHandler& onTree) {
-  notation::ParseResult parsed = notation::ParseNotation(text);
-  if (parsed.problem) {
+  using notation::Direction;
+  const auto problem =
+      ForEachListingTree(text, mirror, [&](const notation::Sequence& tree, std::size_t line) {
+        if (onTree) onTree(tree);
+        const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
+        // The as-is line keeps the text as typed; a mirror is rendered.
+        if (line == 0 && !mirror) {
+          onLine(inverse, text);
+        } else {
+          onLine(inverse, RenderNotation(tree, Direction::Forward, text.size()));
+        }
+      });
+  if (problem) {
     std::string plain(text);
     EmitListing(regExp, plain, onLine);
-    return parsed.problem;
   }
-  // One tree, turned in place a quarter further for each line: a copy of a
-  // large tree costs more than the rest of its line.
-  using notation::Direction;
-  notation::Sequence& tree = parsed.sequence;
-  const auto announce = [&] {
-    if (onTree) onTree(tree);
-  };
-  if (mirror) {
-    MirrorNotation(tree, *mirror);
-    announce();
-    onLine(RenderNotation(tree, Direction::Inverse, text.size()),
-           RenderNotation(tree, Direction::Forward, text.size()));
-  } else {
-    announce();
-    onLine(RenderNotation(tree, Direction::Inverse, text.size()), text);
-  }
-  for (std::size_t line = 0; line < kTurns.size(); ++line) {
-    ReorientNotation(tree, Turn::By90);
-    const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
-    announce();
-    onLine(inverse, RenderNotation(tree, Direction::Forward, text.size()));
-  }
-  return std::nullopt;
+  return problem;
 }
 
 }  // namespace seqshift

@@ -23,6 +23,16 @@ namespace seqshift {
 // not notation is listed the plain way, unmirrored.
 // `onTree`, when given, gets each line's tree just before the line itself.
 using ListingTreeHandler = std::function<void(const notation::Sequence& tree)>;
+
+// The trees of the four lines the full reading lists for `text`, as-is (or
+// mirrored across `mirror`), 90, 180 and 270, each handed to `onTree` with
+// its line's number (0 to 3) before the next is made. A text that is not
+// cube notation gets no call, and the reason is returned.
+using ListingTreeVisitor = std::function<void(const notation::Sequence& tree, std::size_t line)>;
+std::optional<notation::SyntaxProblem> ForEachListingTree(
+    std::string_view text, std::optional<notation::MirrorPlane> mirror,
+    const ListingTreeVisitor& onTree);
+
 std::optional<notation::SyntaxProblem> EmitFullListing(
     TRegExp& regExp, std::string_view text, const ListingLineHandler& onLine,
     std::optional<notation::MirrorPlane> mirror = std::nullopt,

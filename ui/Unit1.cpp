@@ -6,13 +6,19 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QSettings>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "calc/FullListing.h"
 #include "calc/Inversion.h"
 #include "calc/Listing.h"
+#include "calc/notation/NotationRendering.h"
+#include "cube/CaseDiagram.h"
+#include "cube/CaseState.h"
+#include "cube/MoveCounts.h"
 #include "ui/Application.h"
 #include "ui/QtText.h"
 
@@ -38,6 +44,10 @@ constexpr int kMemo1RightGap = kClientSize.width() - (kMemo1.x() + kMemo1.width(
 constexpr int kMemo1BottomGap = kClientSize.height() - (kMemo1.y() + kMemo1.height());
 
 const char* const kInitialSequence = "R U B' R B R2 U' R' F R F'";
+
+// Where the checkable actions are remembered.
+const char* const kFullNotationKey = "listing/fullNotation";
+const char* const kShowCasesKey = "window/showCases";
 
 QFont WindowFont() {
   QFont font(QStringLiteral("Courier New"));
@@ -114,11 +124,36 @@ void TForm1::BuildLayout() {
   connect(Edit1, &QLineEdit::textChanged, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
 
+  BuildActions();
+  Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Edit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    const std::unique_ptr<QMenu> menu(CreateEdit1ContextMenu());
+    menu->exec(Edit1->mapToGlobal(position));
+  });
+}
+
+void TForm1::BuildActions() {
   FullNotationAction =
       new QAction(QCoreApplication::translate("TForm1", "Full cube notation"), this);
-  FullNotationAction->setCheckable(true);
+  ShowCasesAction = new QAction(QCoreApplication::translate("TForm1", "Show cases"), this);
+  // Set before they are bound, so that restoring them lists nothing yet.
+  QSettings settings;
+  for (const auto& [action, key] : {std::pair{FullNotationAction, kFullNotationKey},
+                                    std::pair{ShowCasesAction, kShowCasesKey}}) {
+    action->setCheckable(true);
+    action->setChecked(settings.value(QLatin1String(key), false).toBool());
+    // Remembered only once the user sets it: until then the start is the
+    // layout's own.
+    connect(action, &QAction::triggered, this,
+            [key](bool checked) { QSettings().setValue(QLatin1String(key), checked); });
+  }
+  cases_ = new CaseWindow(this, [this] { ShowCasesAction->trigger(); });
   connect(FullNotationAction, &QAction::toggled, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  connect(ShowCasesAction, &QAction::toggled, this, [this](bool shown) {
+    cases_->setVisible(shown && isVisible());
+    RunHandler([this] { Edit1Change(Edit1); });
+  });
   MirrorMAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across M"), this);
   MirrorSAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across S"), this);
   auto* mirrors = new QActionGroup(this);
@@ -129,11 +164,6 @@ void TForm1::BuildLayout() {
     connect(mirror, &QAction::toggled, this,
             [this] { RunHandler([this] { Edit1Change(Edit1); }); });
   }
-  Edit1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Edit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-    const std::unique_ptr<QMenu> menu(CreateEdit1ContextMenu());
-    menu->exec(Edit1->mapToGlobal(position));
-  });
 }
 
 QMenu* TForm1::CreateEdit1ContextMenu() {
@@ -142,11 +172,13 @@ QMenu* TForm1::CreateEdit1ContextMenu() {
   menu->addAction(FullNotationAction);
   menu->addAction(MirrorMAction);
   menu->addAction(MirrorSAction);
+  menu->addAction(ShowCasesAction);
   return menu;
 }
 
 void TForm1::ShowAtStart() {
   show();
+  cases_->setVisible(ShowCasesAction->isChecked());
   activateWindow();
   Edit1->setFocus();
   Edit1->selectAll();
@@ -183,6 +215,8 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // Only a FormCreate that ran out of memory leaves no component behind.
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
   std::string text = FromQString(Edit1->text());
+  // The listing may turn `text` in place.
+  const std::string casesText = ShowCasesAction->isChecked() ? text : std::string();
   Memo1->clear();
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
@@ -207,6 +241,21 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
     Edit1->setToolTip(QString());
     // The text read is not needed after the listing: it is turned in place.
     EmitListing(*RegExpObj, text, appendLine);
+  }
+  if (ShowCasesAction->isChecked()) UpdateCases(casesText, mirror);
+}
+
+void TForm1::UpdateCases(std::string_view text, std::optional<notation::MirrorPlane> mirror) {
+  const auto problem =
+      ForEachListingTree(text, mirror, [this](const notation::Sequence& tree, std::size_t line) {
+        const std::string sequence = notation::RenderNotation(tree);
+        cases_->ShowCase(line, cube::CaseDiagramSvg(cube::CaseState::Of(tree), sequence),
+                         cube::CountMoves(tree), ToQString(sequence));
+      });
+  if (problem) {
+    cases_->ShowNoCases(QCoreApplication::translate("TForm1", "No cases: column %1: %2")
+                            .arg(problem->column)
+                            .arg(ToQString(problem->reason)));
   }
 }
 

@@ -3,11 +3,14 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "calc/notation/NotationMirror.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
+#include "ui/CaseWindow.h"
 #include "ui/LongLineEdit.h"
 #include "ui/LongTextEdit.h"
 
@@ -43,6 +46,11 @@ class TForm1 : public QScrollArea {
   // across M (for the other hand) or across S. They read full notation.
   QAction* MirrorMAction = nullptr;
   QAction* MirrorSAction = nullptr;
+  // "Show cases": a window beside this one with a picture of the case each
+  // listing line solves, redrawn with the listing. Off at first start;
+  // it and FullNotationAction are remembered once the user sets them.
+  QAction* ShowCasesAction = nullptr;
+  CaseWindow* Cases() const { return cases_; }
 
   // Shows the window at its place and size with the focus in Edit1 and its
   // whole text selected, so a first keystroke replaces the sample sequence.
@@ -57,8 +65,8 @@ class TForm1 : public QScrollArea {
   void Edit1Change(QObject* Sender);
   std::string InvertSequence(std::string_view sequence);
 
-  // Edit1's context menu: the standard edit actions, then FullNotationAction
-  // and the two mirrors.
+  // Edit1's context menu: the standard edit actions, then FullNotationAction,
+  // the two mirrors and ShowCasesAction.
   // The caller owns it.
   QMenu* CreateEdit1ContextMenu();
 
@@ -67,12 +75,16 @@ class TForm1 : public QScrollArea {
 
  private:
   void BuildLayout();
+  void BuildActions();
+  // Draws the four cases of `text`, read as full notation, in the case window.
+  void UpdateCases(std::string_view text, std::optional<notation::MirrorPlane> mirror);
   void SwitchFlagsOn();
   void AnchorControls();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   EngineFactory engineFactory_;
   QWidget* client_ = nullptr;
+  CaseWindow* cases_ = nullptr;
   bool flagsOn_ = false;
 };
 

@@ -19,5 +19,28 @@
         <source>Column %1: %2; listed as plain text</source>
         <translation>%1 文字目: %2。通常の読み方で表示しています</translation>
     </message>
+    <message>
+        <source>Show cases</source>
+        <translation>ケースの図を表示</translation>
+    </message>
+    <message>
+        <source>No cases: column %1: %2</source>
+        <translation>図はありません: %1 文字目: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CaseWindow</name>
+    <message>
+        <source>Cases</source>
+        <translation>ケースの図</translation>
+    </message>
+    <message>
+        <source>as-is</source>
+        <translation>そのまま</translation>
+    </message>
+    <message>
+        <source>Case after the inverse of: %1</source>
+        <translation>%1 の逆手順を施した状態</translation>
+    </message>
 </context>
 </TS>

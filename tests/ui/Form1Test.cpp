@@ -6,6 +6,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -42,6 +46,7 @@ class Form1Test : public QObject {
 
  private:
   std::vector<ErrorBox> boxes_;
+  QTemporaryDir settingsDir_;
   std::shared_ptr<ScriptedEngine> engine_;
   bool engineAvailable_ = true;
 
@@ -56,7 +61,15 @@ class Form1Test : public QObject {
   int ListingRuns() const { return engine_->ExecuteCalls() / 4; }
 
  private slots:
+  // The window's remembered choices go to a place of the test's own.
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("seqshift-test"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void init() {
+    QSettings().clear();
     boxes_.clear();
     engineAvailable_ = true;
     seqshift::Application.SetTitle(QStringLiteral("Seqshift"));
@@ -150,6 +163,77 @@ class Form1Test : public QObject {
     form->MirrorSAction->setChecked(false);
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
              QStringLiteral("<i>(U R U' R')</i><br>R U R' U'"));
+  }
+
+  void showCasesDrawsEachLinesCaseBesideTheWindow() {
+    const auto form = MakeForm();
+    const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
+    QVERIFY(menu->actions().contains(form->ShowCasesAction));
+    QCOMPARE(form->ShowCasesAction->text(), QStringLiteral("Show cases"));
+    QVERIFY(!form->ShowCasesAction->isChecked());
+    form->ShowAtStart();
+    QVERIFY(!form->Cases()->isVisible());
+
+    form->Edit1->setText(QStringLiteral("R U R' U R U2 R'"));
+    const QString listing = form->Memo1->toPlainText();
+    form->ShowCasesAction->setChecked(true);
+    QVERIFY(form->Cases()->isVisible());
+    QCOMPARE(form->Memo1->toPlainText(), listing);  // the listing stays as it was
+    const QStringList angles{QStringLiteral("as-is"), QStringLiteral("90"), QStringLiteral("180"),
+                             QStringLiteral("270")};
+    QList<QImage> first;
+    for (std::size_t line = 0; line < 4; ++line) {
+      QVERIFY(form->Cases()->Picture(line)->renderer()->isValid());
+      QCOMPARE(
+          form->Cases()->Caption(line)->text(),
+          angles[static_cast<qsizetype>(line)] + QStringLiteral("\nHTM 7  STM 7\nQTM 8  ETM 7"));
+      first.push_back(form->Cases()->Picture(line)->grab().toImage());
+    }
+    QVERIFY(form->Cases()->Picture(1)->toolTip().startsWith(
+        QStringLiteral("Case after the inverse of: F U F'")));
+    // The next keystroke redraws them: an H permutation after a Sune.
+    form->Edit1->setText(QStringLiteral("M2 U M2 U2 M2 U M2"));
+    for (std::size_t line = 0; line < 4; ++line) {
+      QVERIFY(form->Cases()->Caption(line)->text().contains(QStringLiteral("HTM 11")));
+      QVERIFY(form->Cases()->Picture(line)->grab().toImage() !=
+              first[static_cast<qsizetype>(line)]);
+    }
+    // A text that is not notation has no cases; the listing is the plain one.
+    form->Edit1->setText(QStringLiteral("[R,"));
+    QVERIFY(!form->Cases()->Picture(0)->isVisible());
+    QVERIFY(boxes_.empty());
+    // Closing the window of cases switches them off.
+    form->Cases()->close();
+    QVERIFY(!form->ShowCasesAction->isChecked());
+  }
+
+  void theCheckableActionsAreRememberedOnceTheUserSetsThem() {
+    {
+      const auto untouched = MakeForm();
+      untouched->FullNotationAction->setChecked(true);  // not by the user
+    }
+    QVERIFY(QSettings().allKeys().isEmpty());  // a user who never chose starts as at first
+    {
+      const auto form = MakeForm();
+      QVERIFY(!form->FullNotationAction->isChecked() && !form->ShowCasesAction->isChecked());
+      form->FullNotationAction->trigger();
+      form->ShowCasesAction->trigger();
+    }
+    {
+      const auto form = MakeForm();
+      QVERIFY(form->FullNotationAction->isChecked());
+      QVERIFY(form->ShowCasesAction->isChecked());
+      // Restored before the first listing, which reads full notation at once.
+      form->Edit1->setText(QStringLiteral("x R"));
+      QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1),
+               QStringLiteral("<i>(F' z')</i><br>z F"));
+      QVERIFY(form->Cases()->Picture(0)->renderer()->isValid());
+      form->FullNotationAction->trigger();
+    }
+    const auto form = MakeForm();
+    QVERIFY(!form->FullNotationAction->isChecked());
+    QVERIFY(form->ShowCasesAction->isChecked());
+    QVERIFY(boxes_.empty());
   }
 
   void listsTheInitialSequenceOnceAtCreation() {

@@ -1,0 +1,104 @@
+#include "ui/CaseWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+
+namespace seqshift {
+
+namespace {
+
+constexpr int kPictureSize = 120;
+// The gap between the main window's frame and this one's.
+constexpr int kGap = 8;
+
+QString AngleName(std::size_t line) {
+  switch (line) {
+    case 0:
+      return QCoreApplication::translate("CaseWindow", "as-is");
+    case 1:
+      return QStringLiteral("90");
+    case 2:
+      return QStringLiteral("180");
+    default:
+      return QStringLiteral("270");
+  }
+}
+
+}  // namespace
+
+CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
+    : QWidget(follows, Qt::Tool), follows_(follows), onClosed_(std::move(onClosed)) {
+  setWindowTitle(QCoreApplication::translate("CaseWindow", "Cases"));
+  auto* layout = new QGridLayout(this);
+  for (std::size_t line = 0; line < kLines; ++line) {
+    const int column = static_cast<int>(line);
+    pictures_[line] = new QSvgWidget(this);
+    pictures_[line]->setFixedSize(kPictureSize, kPictureSize);
+    pictures_[line]->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    captions_[line] = new QLabel(this);
+    captions_[line]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->addWidget(pictures_[line], 0, column, Qt::AlignHCenter);
+    layout->addWidget(captions_[line], 1, column);
+  }
+  problem_ = new QLabel(this);
+  problem_->setWordWrap(true);
+  problem_->hide();
+  layout->addWidget(problem_, 2, 0, 1, static_cast<int>(kLines));
+  follows_->installEventFilter(this);
+  Follow();
+}
+
+void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
+                          const QString& sequence) {
+  problem_->hide();
+  QSvgWidget* picture = pictures_[line];
+  picture->load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+  // A long sequence is named by its start, as the picture's own title does.
+  constexpr qsizetype kShown = 100;
+  const QString shown =
+      sequence.size() <= kShown ? sequence : sequence.left(kShown) + QChar(0x2026);
+  const QString description =
+      QCoreApplication::translate("CaseWindow", "Case after the inverse of: %1").arg(shown);
+  picture->setToolTip(description);
+  picture->setAccessibleName(description);
+  picture->show();
+  captions_[line]->setText(QStringLiteral("%1\nHTM %2  STM %3\nQTM %4  ETM %5")
+                               .arg(AngleName(line))
+                               .arg(counts.htm)
+                               .arg(counts.stm)
+                               .arg(counts.qtm)
+                               .arg(counts.etm));
+}
+
+void CaseWindow::ShowNoCases(const QString& why) {
+  for (std::size_t line = 0; line < kLines; ++line) {
+    pictures_[line]->load(QByteArray());
+    pictures_[line]->hide();
+    captions_[line]->setText(AngleName(line));
+  }
+  problem_->setText(why);
+  problem_->show();
+}
+
+bool CaseWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == follows_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    Follow();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CaseWindow::Follow() {
+  move(follows_->frameGeometry().topRight() + QPoint(kGap, 0));
+}
+
+void CaseWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted() && onClosed_) onClosed_();
+}
+
+}  // namespace seqshift

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "cube/MoveCounts.h"
+
+class QLabel;
+class QSvgWidget;
+
+namespace seqshift {
+
+// A small window beside the main one, which it follows, with a picture of
+// the case each of the four listing lines solves, in the lines' order, each
+// captioned with its angle and its move counts. Closing it calls `onClosed`.
+class CaseWindow : public QWidget {
+ public:
+  static constexpr std::size_t kLines = 4;
+
+  CaseWindow(QWidget* follows, std::function<void()> onClosed);
+
+  // Line `line`'s picture, as SVG text, the counts of its moves, and the
+  // sequence it pictures, for its tool tip and screen readers.
+  void ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
+                const QString& sequence);
+  // No pictures, and why: the text is not cube notation.
+  void ShowNoCases(const QString& why);
+
+  QSvgWidget* Picture(std::size_t line) const { return pictures_[line]; }
+  QLabel* Caption(std::size_t line) const { return captions_[line]; }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void Follow();
+
+  QWidget* follows_;
+  std::function<void()> onClosed_;
+  std::array<QSvgWidget*, kLines> pictures_{};
+  std::array<QLabel*, kLines> captions_{};
+  QLabel* problem_ = nullptr;
+};
+
+}  // namespace seqshift
