@@ -2,6 +2,7 @@
 //   make_input line MOVES   one random sequence of MOVES moves on one line
 //   make_input lines COUNT  COUNT random sequences of 1 to 20 moves, a line each
 //   make_input notation MOVES  one sequence of MOVES moves in full cube notation
+//   make_input algorithms COUNT  COUNT short algorithms in full notation, a line each
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +11,11 @@
 #include "bench/SequenceInputs.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "line") != 0 && std::strcmp(argv[1], "lines") != 0 &&
-                    std::strcmp(argv[1], "notation") != 0)) {
-    std::fprintf(stderr, "usage: %s line MOVES | lines COUNT | notation MOVES\n", argv[0]);
+  if (argc != 3 ||
+      (std::strcmp(argv[1], "line") != 0 && std::strcmp(argv[1], "lines") != 0 &&
+       std::strcmp(argv[1], "notation") != 0 && std::strcmp(argv[1], "algorithms") != 0)) {
+    std::fprintf(stderr, "usage: %s line MOVES | lines COUNT | notation MOVES | algorithms COUNT\n",
+                 argv[0]);
     return 2;
   }
   const auto count = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
     out = seqshift::bench::RandomSequence(count) + "\n";
   } else if (std::strcmp(argv[1], "notation") == 0) {
     out = seqshift::bench::RandomNotation(count) + "\n";
+  } else if (std::strcmp(argv[1], "algorithms") == 0) {
+    out = seqshift::bench::AlgorithmSheetInput(count);
   } else {
     const std::string pool = seqshift::bench::RandomSequence(count + 20);
     for (std::size_t i = 0, at = 0; i < count; ++i) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string_view>
 
@@ -42,6 +43,32 @@ std::string RandomNotation(std::size_t moves) {
     if (inChunk && place == kChunk - 1) sequence.append(chunk % 2 == 0 ? ")2" : "]");
   }
   return sequence;
+}
+
+std::string AlgorithmSheetInput(std::size_t count) {
+  static const char* const kAlgorithms[] = {
+      "R U R' U R U2 R'",
+      "R U R' U' R' F R2 U' R' U' R U R' F'",
+      "F R U' R' U' R U R' F' R U R' U' R' F R F'",
+      "M2 U M2 U2 M2 U M2",
+      "R U' R U R U R U' R' U' R2",
+      "x R' U R' D2 R U' R' D2 R2 x'",
+      "r U R' U' r' F R F'",
+      "F R U R' U' F'",
+      "R U R' U' M' U R U' r'",
+      "[R U R', D]",
+      "y R U' R' U2 R U R'",
+      "(R U R' U')3",
+  };
+  static const char* const kAdjustments[] = {"", "U ", "U' ", "U2 "};
+  std::mt19937 random(20261216);
+  std::string out;
+  for (std::size_t i = 0; i < count; ++i) {
+    out += kAdjustments[random() % 4];
+    out += kAlgorithms[random() % std::size(kAlgorithms)];
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace seqshift::bench

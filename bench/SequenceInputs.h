@@ -17,4 +17,9 @@ std::string RandomSequence(std::size_t moves, bool withCjk = false);
 // commutator "[A, B]".
 std::string RandomNotation(std::size_t moves);
 
+// `count` lines of an algorithm sheet: well-known last-layer and F2L
+// algorithms in full notation, each with a deterministic random U turn
+// before it (an adjustment), so that cases differ from line to line.
+std::string AlgorithmSheetInput(std::size_t count);
+
 }  // namespace seqshift::bench

@@ -109,3 +109,16 @@ for name, moves in (("notation-100k", 100000), ("notation-1m", 1000000)):
     print(f"  {moves:>9} moves: wall {seconds:6.2f} s, {seconds / moves * 1e9:7.1f} ns/move, "
           f"peak {peak / 1e6:7.1f} MB")
 print(f"  time per move at 1,000,000 moves / at 100,000: {per_move[1000000] / per_move[100000]:.2f}")
+
+print()
+print("seqshift-cli on 10,000 short algorithms, fastest of 3")
+full = min(time_v(f"algorithms-full-{run}")[0] for run in (1, 2, 3))
+sheet = min(time_v(f"algorithms-sheet-{run}")[0] for run in (1, 2, 3))
+largest = 0
+with open(os.path.join(results, "algorithms-pictures.html"), "rb") as pictures:
+    for line in pictures:
+        end = line.find(b"</svg>")
+        if end >= 0:
+            largest = max(largest, end + len(b"</svg>"))
+print(f"  --notation=full {full:.3f} s, --diagrams --page {sheet:.3f} s: {sheet / full:.1f}x; "
+      f"largest picture {largest} bytes")

@@ -41,6 +41,16 @@ for input in notation-100k notation-1m; do
     <"$out/$input.txt" >/dev/null
 done
 
+# An algorithm sheet: pictures and a page against the same full listing.
+"$build/bench/make_input" algorithms 10000 >"$out/algorithms.txt"
+for run in 1 2 3; do
+  /usr/bin/time -v -o "$out/algorithms-full-$run.time" "$build/cli/seqshift-cli" \
+    --notation=full <"$out/algorithms.txt" >/dev/null
+  /usr/bin/time -v -o "$out/algorithms-sheet-$run.time" "$build/cli/seqshift-cli" \
+    --diagrams --page <"$out/algorithms.txt" >/dev/null
+done
+"$build/cli/seqshift-cli" --diagrams <"$out/algorithms.txt" >"$out/algorithms-pictures.html"
+
 rm -f "$out"/baseline-*.time "$out"/current-*.time
 if [[ -n $baseline ]]; then
   echo "bench: the command line at $baseline, against this one" >&2

@@ -7,7 +7,7 @@ packages=(
   # build: make too, for cmake's default generator in a plain build
   g++ cmake ninja-build make pkgconf
   libpcre2-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   # the window's translations: Linguist's tools to build ours, Qt's own
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -15,8 +15,9 @@ packages=(
   help2man librsvg2-bin dpkg-dev file
   # the window's fonts
   fonts-liberation fonts-ipafont-gothic
-  # tests: a virtual display and its tools, the sanitized build, the package's checks
-  xvfb xauth xdotool xclip libxcb1-dev
+  # tests: a virtual display and its tools, a browser for the pictures, the
+  # sanitized build, the package's checks
+  xvfb xauth xdotool xclip libxcb1-dev chromium
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream man-db
 )

@@ -1,0 +1,165 @@
+// Pictures as programs show them: rendered to PNG by librsvg (rsvg-convert)
+// and by a browser (headless Chromium), and checked at the stickers'
+// centres; and an algorithm sheet as Chromium shows it.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calc/notation/NotationParser.h"
+#include "cube/CaseDiagram.h"
+#include "cube/CaseState.h"
+#include "tests/support/Process.h"
+
+namespace seqshift {
+namespace {
+
+using testing::ProcessResult;
+using testing::RunProcess;
+
+constexpr int kScale = 2;  // the pictures are drawn at twice their size
+
+void Write(const QString& path, const std::string& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(text.data(), static_cast<qint64>(text.size())),
+            static_cast<qint64>(text.size()));
+}
+
+ProcessResult Chromium(const QTemporaryDir& dir, const QString& page, const QString& png, int width,
+                       int height) {
+  return RunProcess("/usr/bin/chromium",
+                    {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                     "--user-data-dir=" + dir.filePath("profile").toStdString(),
+                     "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                     "--screenshot=" + png.toStdString(), "file://" + page.toStdString()});
+}
+
+// Where the middle of each sticker of the last-layer view lies, in the
+// picture's own units: the U face's cells are 30 wide from 15, the side
+// strips 10 deep at 3 and 117.
+struct Spot {
+  std::string facelet;
+  double x;
+  double y;
+};
+
+std::vector<Spot> LastLayerSpots() {
+  std::vector<Spot> spots;
+  for (int n = 1; n <= 9; ++n) {
+    spots.push_back(
+        {"U" + std::to_string(n), 30 + 30.0 * ((n - 1) % 3), 30 + 30.0 * ((n - 1) / 3)});
+  }
+  for (int n = 1; n <= 3; ++n) {
+    const double along = 30 + 30.0 * (n - 1);
+    const double backwards = 30 + 30.0 * (3 - n);
+    spots.push_back({"B" + std::to_string(n), backwards, 8});
+    spots.push_back({"L" + std::to_string(n), 8, along});
+    spots.push_back({"R" + std::to_string(n), 122, backwards});
+    spots.push_back({"F" + std::to_string(n), along, 122});
+  }
+  return spots;
+}
+
+std::string FillOf(const std::string& svg, const std::string& facelet) {
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(svg, match,
+                                std::regex("data-facelet=\"" + facelet + "\" fill=\"([^\"]+)\"")))
+      << facelet;
+  return match.empty() ? std::string() : match[1].str();
+}
+
+void ExpectStickersShown(const QImage& image, const std::string& svg, const char* renderer) {
+  ASSERT_FALSE(image.isNull()) << renderer;
+  for (const Spot& spot : LastLayerSpots()) {
+    const QColor shown =
+        image.pixelColor(static_cast<int>(spot.x * kScale), static_cast<int>(spot.y * kScale));
+    const QColor drawn(QString::fromStdString(FillOf(svg, spot.facelet)));
+    const int distance = std::abs(shown.red() - drawn.red()) +
+                         std::abs(shown.green() - drawn.green()) +
+                         std::abs(shown.blue() - drawn.blue());
+    EXPECT_LT(distance, 30) << renderer << ": " << spot.facelet << " shows "
+                            << shown.name().toStdString() << ", drawn "
+                            << drawn.name().toStdString();
+  }
+}
+
+std::string SunePicture() {
+  const notation::ParseResult sune = notation::ParseNotation("R U R' U R U2 R'");
+  return cube::CaseDiagramSvg(cube::CaseState::Of(sune.sequence), "R U R' U R U2 R'");
+}
+
+TEST(Rendering, LibrsvgShowsEveryStickerInItsColour) {
+  QTemporaryDir dir;
+  const std::string svg = SunePicture();
+  Write(dir.filePath("sune.svg"), svg);
+  const ProcessResult converted =
+      RunProcess("/usr/bin/rsvg-convert",
+                 {"-w", "260", "-h", "260", "-b", "white", "-o",
+                  dir.filePath("sune.png").toStdString(), dir.filePath("sune.svg").toStdString()});
+  ASSERT_EQ(converted.exitCode, 0) << converted.err;
+  ExpectStickersShown(QImage(dir.filePath("sune.png")), svg, "rsvg-convert");
+}
+
+TEST(Rendering, ABrowserShowsEveryStickerInItsColour) {
+  QTemporaryDir dir;
+  const std::string svg = SunePicture();
+  Write(dir.filePath("sune.html"),
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>html, body { margin: 0; "
+        "background: #fff; } svg { display: block; width: 260px; height: 260px; }</style>"
+        "</head><body>" +
+            svg + "</body></html>");
+  const ProcessResult shot =
+      Chromium(dir, dir.filePath("sune.html"), dir.filePath("sune.png"), 260, 260);
+  ASSERT_EQ(shot.exitCode, 0) << shot.err;
+  ExpectStickersShown(QImage(dir.filePath("sune.png")), svg, "chromium");
+}
+
+// The runs of a coordinate where the U colour shows, apart by more than a
+// sticker's gap: the pictures' columns or rows.
+int Runs(const std::vector<bool>& present) {
+  int runs = 0;
+  int gap = 1000;
+  for (const bool here : present) {
+    if (here && gap > 40) ++runs;
+    gap = here ? 0 : gap + 1;
+  }
+  return runs;
+}
+
+TEST(Rendering, ASheetShowsTheFourAnglesOfEachAlgorithmSideBySide) {
+  QTemporaryDir dir;
+  const ProcessResult sheet =
+      RunProcess(SEQSHIFT_CLI_PATH, {"--diagrams", "--page"},
+                 "R U R' U R U2 R'\nM2 U M2 U2 M2 U M2\nR U R' U' R' F R2 U' R' U' R U R' F'\n");
+  ASSERT_EQ(sheet.exitCode, 0);
+  Write(dir.filePath("sheet.html"), sheet.out);
+  const ProcessResult shot =
+      Chromium(dir, dir.filePath("sheet.html"), dir.filePath("sheet.png"), 1400, 1400);
+  ASSERT_EQ(shot.exitCode, 0) << shot.err;
+  const QImage image(dir.filePath("sheet.png"));
+  ASSERT_FALSE(image.isNull());
+  const QColor yellow(QStringLiteral("#ffd500"));
+  std::vector<bool> columns(static_cast<std::size_t>(image.width()));
+  std::vector<bool> rows(static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == yellow) {
+        columns[static_cast<std::size_t>(x)] = true;
+        rows[static_cast<std::size_t>(y)] = true;
+      }
+    }
+  }
+  EXPECT_EQ(Runs(columns), 4);  // as-is, 90, 180 and 270
+  EXPECT_EQ(Runs(rows), 3);     // one row for each algorithm
+}
+
+}  // namespace
+}  // namespace seqshift
