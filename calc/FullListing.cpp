@@ -27,7 +27,7 @@ std::optional<notation::SyntaxProblem> EmitFullListing(TRegExp& regExp, std::str
                                                        std::optional<notation::MirrorPlane> mirror,
                                                        const ListingTreeHandler& onTree) {
   using notation::Direction;
-  const auto problem =
+  auto problem =
       ForEachListingTree(text, mirror, [&](const notation::Sequence& tree, std::size_t line) {
         if (onTree) onTree(tree);
         const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());

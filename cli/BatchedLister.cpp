@@ -18,6 +18,9 @@ namespace {
 // kPieceLines. At a microsecond or two a line, a batch takes milliseconds,
 // far more than starting the helper's thread, and its output stays small.
 constexpr std::size_t kBatchLines = 4096;
+// With pictures a listing line is some forty times longer: fewer lines keep
+// a batch's output as small, and its memory warm from batch to batch.
+constexpr std::size_t kBatchLinesWithPictures = 512;
 constexpr std::size_t kPieceLines = 64;
 // A batch of fewer lines is listed by this thread alone: lines typed at a
 // terminal, or sent by a pipe that waits, come a few at a time, and a thread
@@ -72,7 +75,8 @@ BatchedLister::BatchedLister(const CommandLine& commandLine, const EngineFactory
       engineFactory_(engineFactory),
       out_(out),
       errors_(errors),
-      lister_(commandLine, engineFactory) {}
+      lister_(commandLine, engineFactory),
+      batchLines_(commandLine.diagrams ? kBatchLinesWithPictures : kBatchLines) {}
 
 BatchedLister::~BatchedLister() = default;
 
@@ -93,7 +97,7 @@ void BatchedLister::Add(std::string& line) {
   } catch (const std::bad_alloc&) {
     throw OutOfMemory("line", firstNumber_ + ends_.size(), "reading", line.size());
   }
-  if (ends_.size() >= kBatchLines) Drain();
+  if (ends_.size() >= batchLines_) Drain();
 }
 
 void BatchedLister::ListAlone(std::string& line) {

@@ -57,6 +57,7 @@ class BatchedLister {
   OutputStream& out_;
   std::FILE* errors_;
   Lister lister_;
+  std::size_t batchLines_;          // a batch is listed once it holds this many lines
   std::unique_ptr<Lister> helper_;  // made in the helper thread on its first batch
   std::string batch_;               // the waiting lines, back to back
   std::vector<std::size_t> ends_;   // where each of them ends in `batch_`

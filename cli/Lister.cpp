@@ -38,7 +38,10 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
   // Written in parts: a long line is never copied whole.
   const auto write = [&](std::string_view inverse, std::string_view sequence) {
     const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
-    std::string before = page_ ? sheet::CellStart(line) : std::string();
+    // Made in the same room line after line.
+    std::string& before = before_;
+    before.clear();
+    if (page_) before += sheet::CellStart(line);
     if (diagrams_ && tree != nullptr) {
       cube::AppendCaseDiagramSvg(before, cube::CaseState::Of(*tree), sequence, diagramStyle_);
     }

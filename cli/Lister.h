@@ -44,6 +44,7 @@ class Lister {
   bool diagrams_;
   bool page_;
   cube::DiagramStyle diagramStyle_;
+  std::string before_;  // what goes before a listing line: its cell, its picture
   std::unique_ptr<TRegExp> regExp_;
 };
 

@@ -1,5 +1,6 @@
 #include "cube/CaseDiagram.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -49,6 +50,19 @@ struct View {
   double width;
   double height;
   std::vector<Sticker> stickers;
+
+  // The <svg> element's start, up to its title.
+  std::string Start() const {
+    std::string start =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" class="seqshift-case" viewBox="0 0 )";
+    AppendPoint(start, {width, height});
+    start += R"(" width=")";
+    AppendNumber(start, width);
+    start += R"(" height=")";
+    AppendNumber(start, height);
+    start += R"(" role="img">)";
+    return start;
+  }
 
   void Add(Facelet facelet, std::initializer_list<Point> corners) {
     std::string path;
@@ -217,7 +231,33 @@ void AppendArrow(std::string& out, Facelet tailFacelet, Facelet tipFacelet, bool
   out += "</g>";
 }
 
+// Every arrow the last-layer view can have, made once: from each U facelet
+// to each other, with one head or two.
+class Arrows {
+ public:
+  Arrows() {
+    for (Facelet tail = 0; tail < 9; ++tail) {
+      for (Facelet tip = 0; tip < 9; ++tip) {
+        if (tail == tip) continue;
+        for (const bool bothWays : {false, true}) {
+          AppendArrow(markup_[Index(tail, tip, bothWays)], tail, tip, bothWays);
+        }
+      }
+    }
+  }
+  const std::string& Of(Facelet tail, Facelet tip, bool bothWays) const {
+    return markup_[Index(tail, tip, bothWays)];
+  }
+
+ private:
+  static std::size_t Index(Facelet tail, Facelet tip, bool bothWays) {
+    return (std::size_t{tail} * 9 + tip) * 2 + (bothWays ? 1 : 0);
+  }
+  std::array<std::string, 9 * 9 * 2> markup_;
+};
+
 void AppendArrows(std::string& out, const CaseState& state) {
+  static const Arrows arrows;
   const std::vector<CaseState::PieceMove> moves = state.LastLayerMoves();
   for (const CaseState::PieceMove& move : moves) {
     bool swap = false;
@@ -226,7 +266,7 @@ void AppendArrows(std::string& out, const CaseState& state) {
     }
     // A swap is one arrow with two heads, drawn once.
     if (swap && move.from > move.to) continue;
-    AppendArrow(out, move.from, move.to, swap);
+    out += arrows.Of(move.from, move.to, swap);
   }
 }
 
@@ -247,14 +287,11 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
   const bool lastLayerView = style.view == DiagramView::Chosen && state.FirstTwoLayersSolved();
   const View& view = style.view == DiagramView::Net ? net : lastLayerView ? lastLayer : threeFaces;
 
+  static const std::string lastLayerStart = lastLayer.Start();
+  static const std::string threeFacesStart = threeFaces.Start();
+  static const std::string netStart = net.Start();
   out.reserve(out.size() + view.stickers.size() * 64 + 512);
-  out += R"(<svg xmlns="http://www.w3.org/2000/svg" class="seqshift-case" viewBox="0 0 )";
-  AppendPoint(out, {view.width, view.height});
-  out += R"(" width=")";
-  AppendNumber(out, view.width);
-  out += R"(" height=")";
-  AppendNumber(out, view.height);
-  out += R"(" role="img">)";
+  out += &view == &net ? netStart : &view == &lastLayer ? lastLayerStart : threeFacesStart;
   AppendTitle(out, algorithm);
   out += R"(<g stroke="#222" stroke-width="1" stroke-linejoin="round">)";
   for (const Sticker& sticker : view.stickers) {

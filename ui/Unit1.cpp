@@ -138,8 +138,10 @@ void TForm1::BuildActions() {
   ShowCasesAction = new QAction(QCoreApplication::translate("TForm1", "Show cases"), this);
   // Set before they are bound, so that restoring them lists nothing yet.
   QSettings settings;
-  for (const auto& [action, key] : {std::pair{FullNotationAction, kFullNotationKey},
-                                    std::pair{ShowCasesAction, kShowCasesKey}}) {
+  for (const auto& remembered : {std::pair{FullNotationAction, kFullNotationKey},
+                                 std::pair{ShowCasesAction, kShowCasesKey}}) {
+    QAction* action = remembered.first;
+    const char* key = remembered.second;
     action->setCheckable(true);
     action->setChecked(settings.value(QLatin1String(key), false).toBool());
     // Remembered only once the user sets it: until then the start is the
