@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs inside a virtual X display: starts the real window program with "Show
+# cases" remembered as on, types algorithms into it, and reads the colours
+# its window of cases shows from the X server.
+set -euo pipefail
+seqshift=$1
+count_colour=$2
+
+fail() {
+  echo "cases-window test: $*" >&2
+  exit 1
+}
+
+# A home of its own, where the choice is remembered as the window keeps it.
+home=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+mkdir -p "$home/.config/seqshift"
+printf '[window]\nshowCases=true\n' >"$home/.config/seqshift/seqshift.conf"
+HOME=$home XDG_CONFIG_HOME=$home/.config LC_ALL=C "$seqshift" &
+pid=$!
+
+main=$(timeout 30 xdotool search --sync --onlyvisible --name 'F面変更' | head -n 1) ||
+  fail "the main window did not appear"
+cases=$(timeout 30 xdotool search --sync --onlyvisible --name '^Cases$' | head -n 1) ||
+  fail "the window of cases did not appear"
+xdotool windowfocus --sync "$main"
+sleep 0.5
+
+# Waits until the window of cases shows `least` pixels or more of `colour`,
+# or at most `most`.
+shows() {
+  local colour=$1 least=$2 most=$3 count=0
+  for _ in $(seq 40); do
+    count=$("$count_colour" "$cases" "$colour")
+    ((count >= least && count <= most)) && return 0
+    sleep 0.25
+  done
+  echo "$count"
+  return 1
+}
+
+# A Sune: four last-layer pictures, mostly the U colour (yellow), no blue
+# on top; the side stickers show some.
+xdotool key --window "$main" ctrl+a
+xdotool type --window "$main" --delay 20 "R U R' U R U2 R'"
+yellow=ffd500
+got=$(shows "$yellow" 12000 1000000) || fail "after a Sune it shows $got yellow pixels"
+sune=$("$count_colour" "$cases" "$yellow")
+# An F2L insertion: three faces from their corner, less of the U colour and
+# much of F's green.
+xdotool key --window "$main" ctrl+a
+xdotool type --window "$main" --delay 20 "R U R'"
+got=$(shows "$yellow" 1 $((sune * 3 / 4))) || fail "after R U R' it still shows $got yellow pixels"
+got=$(shows 009b48 5000 1000000) || fail "after R U R' it shows $got green pixels"
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+trap - EXIT
+rm -rf "$home"
+echo "cases-window test: the pictures were painted and redrawn"
