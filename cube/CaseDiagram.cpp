@@ -180,15 +180,22 @@ View MakeNetView() {
 
 void AppendTitle(std::string& out, std::string_view algorithm) {
   out += "<title>Case after the inverse of: ";
-  if (algorithm.size() <= kTitleBytes) {
-    AppendEscaped(out, algorithm);
-  } else {
+  std::string_view shown = algorithm;
+  if (shown.size() > kTitleBytes) {
     std::size_t cut = kTitleBytes;
     // Not inside a UTF-8 character: continuation bytes are 10xxxxxx.
-    while (cut > 0 && (static_cast<unsigned char>(algorithm[cut]) & 0xC0) == 0x80) --cut;
-    AppendEscaped(out, algorithm.substr(0, cut));
-    out += "\xE2\x80\xA6";
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+    shown = shown.substr(0, cut);
   }
+  const std::size_t start = out.size();
+  AppendEscaped(out, shown);
+  // White space such as a line break or a vertical tab becomes a space: the
+  // picture stays on one line, and its markup well-formed XML.
+  for (std::size_t i = start; i < out.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(out[i]);
+    if (byte < 0x20 || byte == 0x7F) out[i] = ' ';
+  }
+  if (shown.size() < algorithm.size()) out += "\xE2\x80\xA6";
   out += "</title>";
 }
 

@@ -2,7 +2,8 @@
 // and parses back to the same tree, and every line of its full listing is true
 // on the cube model of the tests (turned back by the whole-cube turn it does
 // what the input does, and its inverse undoes it); a text that does not parse
-// is listed the plain way with a position inside it.
+// is listed the plain way with a position inside it. The product's own cube
+// does what the tests' model does, and the picture of its case is one line.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,10 @@
 #include "calc/Listing.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
+#include "cube/Algorithm.h"
+#include "cube/CaseDiagram.h"
+#include "cube/CaseState.h"
+#include "cube/MoveCounts.h"
 #include "regexp/Pcre2RegExp.h"
 #include "tests/support/CubeModel.h"
 
@@ -60,6 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(!again.problem && again.sequence == parsed.sequence);
 
   const CubeModel original = CubeModel::Apply(parsed.sequence);
+  const seqshift::cube::Permutation done = seqshift::cube::AlgorithmPermutation(parsed.sequence);
+  const std::array<int, 54> expected = original.FaceletDestinations();
+  for (std::size_t f = 0; f < expected.size(); ++f) {
+    Check(done.Destination(static_cast<seqshift::cube::Facelet>(f)) == expected[f]);
+  }
+  const std::string picture =
+      seqshift::cube::CaseDiagramSvg(seqshift::cube::CaseState::OfPermutation(done), text);
+  Check(picture.starts_with("<svg") && picture.ends_with("</svg>"));
+  Check(picture.find('\n') == std::string::npos);
+  (void)seqshift::cube::CountMoves(parsed.sequence);
   const CubeModel quarter = CubeModel::Quarter(notation::Layer::y, false);
   for (std::size_t k = 0; k < lines.size(); ++k) {
     constexpr std::string_view kOpen = "<i>(", kMiddle = ")</i><br>";

@@ -205,6 +205,9 @@ TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
   const std::string svg = cube::CaseDiagramSvg(solved, "R <b>&\"'</b>");
   EXPECT_NE(svg.find("<title>Case after the inverse of: R &lt;b&gt;&amp;&quot;'&lt;/b&gt;</title>"),
             std::string::npos);
+  // Line breaks and other controls would break the line and the XML.
+  EXPECT_EQ(Read(cube::CaseDiagramSvg(solved, "R\nU\v\fF\r\tB\x7F")).title,
+            "Case after the inverse of: R U  F  B ");
   std::string longText;
   while (longText.size() < 300) longText += "R U R' \xE3\x81\x82 ";  // with a three-byte character
   const std::string title = Read(cube::CaseDiagramSvg(solved, longText)).title;
