@@ -49,6 +49,9 @@ TEST(Translations, JapaneseReplacesQtsAndOurTexts) {
             QStringLiteral("元に戻す(&U)"));
   EXPECT_EQ(QCoreApplication::translate("TForm1", "Full cube notation"),
             QStringLiteral("完全なキューブ記法で読む"));
+  EXPECT_EQ(QCoreApplication::translate("TForm1", "Show cases"),
+            QStringLiteral("ケースの図を表示"));
+  EXPECT_EQ(QCoreApplication::translate("CaseWindow", "as-is"), QStringLiteral("そのまま"));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("すべてを選択"));
 }
 
