@@ -111,9 +111,15 @@ for name, moves in (("notation-100k", 100000), ("notation-1m", 1000000)):
 print(f"  time per move at 1,000,000 moves / at 100,000: {per_move[1000000] / per_move[100000]:.2f}")
 
 print()
-print("seqshift-cli on 10,000 short algorithms, fastest of 3")
-full = min(time_v(f"algorithms-full-{run}")[0] for run in (1, 2, 3))
-sheet = min(time_v(f"algorithms-sheet-{run}")[0] for run in (1, 2, 3))
+print("seqshift-cli on 10,000 short algorithms, fastest of 5")
+
+
+def fastest_seconds(name):
+    return min(float(line) for line in open(os.path.join(results, name + ".seconds")))
+
+
+full = fastest_seconds("algorithms-full")
+sheet = fastest_seconds("algorithms-sheet")
 largest = 0
 with open(os.path.join(results, "algorithms-pictures.html"), "rb") as pictures:
     for line in pictures:

@@ -41,17 +41,20 @@ for input in notation-100k notation-1m; do
     <"$out/$input.txt" >/dev/null
 done
 
-# An algorithm sheet: pictures and a page against the same full listing.
+# An algorithm sheet: pictures and a page against the same full listing, each
+# in turn five times, to the millisecond (the whole run takes tens of them).
 "$build/bench/make_input" algorithms 10000 >"$out/algorithms.txt"
-for run in 1 2 3; do
-  /usr/bin/time -v -o "$out/algorithms-full-$run.time" "$build/cli/seqshift-cli" \
-    --notation=full <"$out/algorithms.txt" >/dev/null
-  /usr/bin/time -v -o "$out/algorithms-sheet-$run.time" "$build/cli/seqshift-cli" \
-    --diagrams --page <"$out/algorithms.txt" >/dev/null
+rm -f "$out"/algorithms-*.seconds
+TIMEFORMAT=%3R
+for run in 1 2 3 4 5; do
+  { time "$build/cli/seqshift-cli" --notation=full <"$out/algorithms.txt" >/dev/null; } \
+    2>>"$out/algorithms-full.seconds"
+  { time "$build/cli/seqshift-cli" --diagrams --page <"$out/algorithms.txt" >/dev/null; } \
+    2>>"$out/algorithms-sheet.seconds"
 done
 "$build/cli/seqshift-cli" --diagrams <"$out/algorithms.txt" >"$out/algorithms-pictures.html"
 
-rm -f "$out"/baseline-*.time "$out"/current-*.time
+rm -f "$out"/baseline-*.time "$out"/current-*.time "$out/baseline-commit"
 if [[ -n $baseline ]]; then
   echo "bench: the command line at $baseline, against this one" >&2
   base_dir=$build/baseline-$(git rev-parse --short "$baseline")

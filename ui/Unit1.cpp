@@ -250,7 +250,13 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
 void TForm1::UpdateCases(std::string_view text, std::optional<notation::MirrorPlane> mirror) {
   const auto problem =
       ForEachListingTree(text, mirror, [this](const notation::Sequence& tree, std::size_t line) {
-        const std::string sequence = notation::RenderNotation(tree);
+        // A picture's title and tool tip name the line by its start: a long
+        // line rendered whole for them would cost more than its picture.
+        constexpr std::size_t kNamedParts = 48;
+        const auto named = static_cast<std::ptrdiff_t>(std::min(tree.size(), kNamedParts));
+        std::string sequence =
+            notation::RenderNotation(notation::Sequence(tree.begin(), tree.begin() + named));
+        if (tree.size() > kNamedParts) sequence += " \u2026";
         cases_->ShowCase(line, cube::CaseDiagramSvg(cube::CaseState::Of(tree), sequence),
                          cube::CountMoves(tree), ToQString(sequence));
       });
