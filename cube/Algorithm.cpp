@@ -27,7 +27,7 @@ Permutation AlgorithmPermutation(const notation::Sequence& sequence) {
         return setup.Then(AlgorithmPermutation(p.body)).Then(setup.Inverse()).Power(p.amount);
       }
     });
-    result = result.Then(part);
+    result.Follow(part);
   }
   return result;
 }

@@ -18,10 +18,14 @@ Permutation Permutation::FromCycles(std::initializer_list<std::initializer_list<
 }
 
 Permutation Permutation::Then(const Permutation& next) const {
-  Permutation both;
-  for (std::size_t f = 0; f < kFacelets; ++f)
-    both.destination_[f] = next.destination_[destination_[f]];
+  Permutation both = *this;
+  both.Follow(next);
   return both;
+}
+
+void Permutation::Follow(const Permutation& next) {
+  // In place: each entry is read before it is written, and only its own.
+  for (Facelet& destination : destination_) destination = next.destination_[destination];
 }
 
 Permutation Permutation::Inverse() const {
@@ -38,8 +42,8 @@ Permutation Permutation::Power(std::int64_t count) const {
       count < 0 ? -static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
   Permutation result;
   while (remaining != 0) {
-    if ((remaining & 1) != 0) result = result.Then(base);
-    base = base.Then(base);
+    if ((remaining & 1) != 0) result.Follow(base);
+    base = base.Then(base);  // not in place: it reads what it writes
     remaining >>= 1;
   }
   return result;

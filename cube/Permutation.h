@@ -21,6 +21,8 @@ class Permutation {
   Facelet Destination(Facelet facelet) const { return destination_[facelet]; }
   // This, then `next`.
   Permutation Then(const Permutation& next) const;
+  // Becomes this, then `next`, which must be another permutation.
+  void Follow(const Permutation& next);
   Permutation Inverse() const;
   // This `count` times; a negative count undoes it as often.
   Permutation Power(std::int64_t count) const;
