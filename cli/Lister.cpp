@@ -34,6 +34,7 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
   // The tree of the line about to be written, when the line was read as
   // notation: its picture and counts go with it.
   const notation::Sequence* tree = nullptr;
+  std::optional<cube::MoveCounts> counts;
   std::size_t line = 0;
   // Written in parts: a long line is never copied whole.
   const auto write = [&](std::string_view inverse, std::string_view sequence) {
@@ -47,8 +48,9 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
     }
     std::string after;
     if (page_) {
-      const std::optional<cube::MoveCounts> counts =
-          tree != nullptr ? std::optional(cube::CountMoves(*tree)) : std::nullopt;
+      // Turning or mirroring a sequence renames its moves and keeps their
+      // kinds and sizes: the first line's counts are every line's.
+      if (tree != nullptr && !counts) counts = cube::CountMoves(*tree);
       after = sheet::CellEnd(line, counts ? &*counts : nullptr);
     }
     const std::array<std::string_view, 6> decorated{before,   parts[0], parts[1],

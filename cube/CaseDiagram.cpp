@@ -46,23 +46,22 @@ struct Sticker {
   std::string afterColour;
 };
 
-struct View {
-  double width;
-  double height;
-  std::vector<Sticker> stickers;
-
-  // The <svg> element's start, up to its title.
-  std::string Start() const {
-    std::string start =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" class="seqshift-case" viewBox="0 0 )";
-    AppendPoint(start, {width, height});
-    start += R"(" width=")";
-    AppendNumber(start, width);
-    start += R"(" height=")";
-    AppendNumber(start, height);
-    start += R"(" role="img">)";
-    return start;
+class View {
+ public:
+  // A view `width` by `height` units; its <svg> element's start, up to the
+  // title, is made with it.
+  View(double width, double height) {
+    start_ = R"(<svg xmlns="http://www.w3.org/2000/svg" class="seqshift-case" viewBox="0 0 )";
+    AppendPoint(start_, {width, height});
+    start_ += R"(" width=")";
+    AppendNumber(start_, width);
+    start_ += R"(" height=")";
+    AppendNumber(start_, height);
+    start_ += R"(" role="img">)";
   }
+
+  const std::string& Start() const { return start_; }
+  const std::vector<Sticker>& Stickers() const { return stickers_; }
 
   void Add(Facelet facelet, std::initializer_list<Point> corners) {
     std::string path;
@@ -89,9 +88,12 @@ struct View {
 
  private:
   void AddPath(Facelet facelet, const std::string& path) {
-    stickers.push_back({facelet, R"(<path data-facelet=")" + FaceletName(facelet) + R"(" fill=")",
-                        R"(" d=")" + path + R"(z"/>)"});
+    stickers_.push_back({facelet, R"(<path data-facelet=")" + FaceletName(facelet) + R"(" fill=")",
+                         R"(" d=")" + path + R"(z"/>)"});
   }
+
+  std::string start_;
+  std::vector<Sticker> stickers_;
 };
 
 int Row(int number) {
@@ -115,7 +117,7 @@ View MakeLastLayerView() {
   constexpr double kStrip = 10;
   constexpr double kNear = 3;   // where the strips above and left start
   constexpr double kFar = 117;  // where the strips below and right start
-  View view{130, 130, {}};
+  View view(130, 130);
   for (int n = 1; n <= 9; ++n) {
     view.AddRectangle(FaceletOf(Face::U, n), kInner + kCell * Column(n), kInner + kCell * Row(n),
                       kCell, kCell);
@@ -141,7 +143,7 @@ View MakeThreeFaceView() {
   const auto at = [&](double x, double y, double z) {
     return Point{kOriginX + (x - z) * kSize * cos30, kOriginY + (x + z) * kSize / 2 - y * kSize};
   };
-  View view{105, 120, {}};
+  View view(105, 120);
   for (int n = 1; n <= 9; ++n) {
     const double r = Row(n);
     const double c = Column(n);
@@ -167,7 +169,7 @@ View MakeNetView() {
   };
   constexpr Place kPlaces[] = {{Face::U, 1, 0}, {Face::L, 0, 1}, {Face::F, 1, 1},
                                {Face::R, 2, 1}, {Face::B, 3, 1}, {Face::D, 1, 2}};
-  View view{kMargin + 4 * kStride, kMargin + 3 * kStride, {}};
+  View view(kMargin + 4 * kStride, kMargin + 3 * kStride);
   for (const Place& place : kPlaces) {
     for (int n = 1; n <= 9; ++n) {
       view.AddRectangle(FaceletOf(place.face, n),
@@ -294,14 +296,11 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
   const bool lastLayerView = style.view == DiagramView::Chosen && state.FirstTwoLayersSolved();
   const View& view = style.view == DiagramView::Net ? net : lastLayerView ? lastLayer : threeFaces;
 
-  static const std::string lastLayerStart = lastLayer.Start();
-  static const std::string threeFacesStart = threeFaces.Start();
-  static const std::string netStart = net.Start();
-  out.reserve(out.size() + view.stickers.size() * 64 + 512);
-  out += &view == &net ? netStart : &view == &lastLayer ? lastLayerStart : threeFacesStart;
+  out.reserve(out.size() + view.Stickers().size() * 64 + 512);
+  out += view.Start();
   AppendTitle(out, algorithm);
   out += R"(<g stroke="#222" stroke-width="1" stroke-linejoin="round">)";
-  for (const Sticker& sticker : view.stickers) {
+  for (const Sticker& sticker : view.Stickers()) {
     out += sticker.beforeColour;
     out += style.colours.Of(state.ColourAt(sticker.facelet));
     out += sticker.afterColour;

@@ -217,8 +217,6 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // Only a FormCreate that ran out of memory leaves no component behind.
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
   std::string text = FromQString(Edit1->text());
-  // The listing may turn `text` in place.
-  const std::string casesText = ShowCasesAction->isChecked() ? text : std::string();
   Memo1->clear();
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
@@ -231,8 +229,16 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   std::optional<notation::MirrorPlane> mirror;
   if (MirrorMAction->isChecked()) mirror = notation::MirrorPlane::M;
   if (MirrorSAction->isChecked()) mirror = notation::MirrorPlane::S;
+  const bool showCases = ShowCasesAction->isChecked();
+  std::size_t caseLine = 0;
+  const auto showCase = [this, &caseLine](const notation::Sequence& tree) {
+    ShowCase(caseLine++, tree);
+  };
   if (FullNotationAction->isChecked() || mirror) {
-    const auto problem = EmitFullListing(*RegExpObj, text, appendLine, mirror);
+    // The pictures are made of the listing's own trees.
+    const auto problem = EmitFullListing(*RegExpObj, text, appendLine, mirror,
+                                         showCases ? ListingTreeHandler(showCase) : nullptr);
+    if (showCases && problem) ShowNoCases(*problem);
     // A half-typed "[R," is normal while typing: a tip, not an error box.
     Edit1->setToolTip(
         problem ? QCoreApplication::translate("TForm1", "Column %1: %2; listed as plain text")
@@ -241,30 +247,37 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
                 : QString());
   } else {
     Edit1->setToolTip(QString());
+    // The pictures read the text as notation whatever the listing does;
+    // first, as the listing turns the text in place.
+    if (showCases) {
+      const auto problem = ForEachListingTree(
+          text, std::nullopt,
+          [this](const notation::Sequence& tree, std::size_t line) { ShowCase(line, tree); });
+      if (problem) {
+        ShowNoCases(*problem);
+      }
+    }
     // The text read is not needed after the listing: it is turned in place.
     EmitListing(*RegExpObj, text, appendLine);
   }
-  if (ShowCasesAction->isChecked()) UpdateCases(casesText, mirror);
 }
 
-void TForm1::UpdateCases(std::string_view text, std::optional<notation::MirrorPlane> mirror) {
-  const auto problem =
-      ForEachListingTree(text, mirror, [this](const notation::Sequence& tree, std::size_t line) {
-        // A picture's title and tool tip name the line by its start: a long
-        // line rendered whole for them would cost more than its picture.
-        constexpr std::size_t kNamedParts = 48;
-        const auto named = static_cast<std::ptrdiff_t>(std::min(tree.size(), kNamedParts));
-        std::string sequence =
-            notation::RenderNotation(notation::Sequence(tree.begin(), tree.begin() + named));
-        if (tree.size() > kNamedParts) sequence += " \u2026";
-        cases_->ShowCase(line, cube::CaseDiagramSvg(cube::CaseState::Of(tree), sequence),
-                         cube::CountMoves(tree), ToQString(sequence));
-      });
-  if (problem) {
-    cases_->ShowNoCases(QCoreApplication::translate("TForm1", "No cases: column %1: %2")
-                            .arg(problem->column)
-                            .arg(ToQString(problem->reason)));
-  }
+void TForm1::ShowCase(std::size_t line, const notation::Sequence& tree) {
+  // A picture's title and tool tip name the line by its start: a long line
+  // rendered whole for them would cost more than its picture.
+  constexpr std::size_t kNamedParts = 48;
+  const auto named = static_cast<std::ptrdiff_t>(std::min(tree.size(), kNamedParts));
+  std::string sequence =
+      notation::RenderNotation(notation::Sequence(tree.begin(), tree.begin() + named));
+  if (tree.size() > kNamedParts) sequence += " \u2026";
+  cases_->ShowCase(line, cube::CaseDiagramSvg(cube::CaseState::Of(tree), sequence),
+                   cube::CountMoves(tree), ToQString(sequence));
+}
+
+void TForm1::ShowNoCases(const notation::SyntaxProblem& problem) {
+  cases_->ShowNoCases(QCoreApplication::translate("TForm1", "No cases: column %1: %2")
+                          .arg(problem.column)
+                          .arg(ToQString(problem.reason)));
 }
 
 }  // namespace seqshift

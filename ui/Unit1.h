@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "calc/notation/NotationMirror.h"
+#include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationTree.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 #include "ui/CaseWindow.h"
@@ -76,8 +78,10 @@ class TForm1 : public QScrollArea {
  private:
   void BuildLayout();
   void BuildActions();
-  // Draws the four cases of `text`, read as full notation, in the case window.
-  void UpdateCases(std::string_view text, std::optional<notation::MirrorPlane> mirror);
+  // Draws listing line `line`'s case, `tree`, in the window of cases.
+  void ShowCase(std::size_t line, const notation::Sequence& tree);
+  // Says in the window of cases why there are none.
+  void ShowNoCases(const notation::SyntaxProblem& problem);
   void SwitchFlagsOn();
   void AnchorControls();
   bool eventFilter(QObject* watched, QEvent* event) override;
