@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 20> kWideSpaces = {
     "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
     "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
 };
+// U+2028, which ends a line as a line break does.
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
 // The typographic primes of word processors and web pages.
 constexpr std::array<std::string_view, 2> kWidePrimes = {"\xE2\x80\x99", "\xE2\x80\xB2"};
 
@@ -297,7 +299,7 @@ class Parser {
     return true;
   }
 
-  // White space, and a comment from "//" to the end of the line.
+  // White space, and comments from "//" to the end of their lines.
   void SkipSpace() {
     while (!AtEnd()) {
       const char c = text_[pos_];
@@ -307,17 +309,35 @@ class Parser {
       }
       if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
         comment_ = pos_;
-        pos_ = text_.size();
-        return;
+        pos_ = EndOfLine(pos_ + 2);
+        continue;
       }
-      if (static_cast<unsigned char>(c) < 0xC2) return;
-      const std::string_view rest = text_.substr(pos_);
-      const auto* const space =
-          std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
-                       [rest](std::string_view s) { return rest.starts_with(s); });
-      if (space == kWideSpaces.end()) return;
-      pos_ += space->size();
+      if (static_cast<unsigned char>(c) >= 0xC2) {
+        const std::string_view rest = text_.substr(pos_);
+        const auto* const space =
+            std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
+                         [rest](std::string_view s) { return rest.starts_with(s); });
+        if (space != kWideSpaces.end()) {
+          pos_ += space->size();
+          continue;
+        }
+      }
+      // Something to read follows: a comment before it is not where the text ends.
+      comment_.reset();
+      return;
     }
+  }
+
+  // Where the line that goes on at `from` ends: at a line feed, a carriage
+  // return or U+2028, as the other tools that read "//" end a comment, so a
+  // reconstruction written over several lines keeps the moves after its notes.
+  std::size_t EndOfLine(std::size_t from) const {
+    for (std::size_t at = from; at < text_.size(); ++at) {
+      if (text_[at] == '\n' || text_[at] == '\r' || text_.substr(at).starts_with(kLineSeparator)) {
+        return at;
+      }
+    }
+    return text_.size();
   }
 
   // An empty side is a note, unless the text ends in an open bracket: that
@@ -336,7 +356,7 @@ class Parser {
 
   std::string Column(std::size_t offset) const { return std::to_string(ColumnOf(text_, offset)); }
 
-  // A text that ends early ends where its comment starts, if it has one.
+  // A text that ends early ends where its last comment starts, if it ends in one.
   [[noreturn]] void Fail(std::string reason) const {
     Fail(std::move(reason), AtEnd() && comment_ ? *comment_ : pos_);
   }

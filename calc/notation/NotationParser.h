@@ -27,7 +27,7 @@ struct ParseResult {
 inline constexpr int kMaxNesting = 1000;
 
 // Reads the cubers' notation:
-//   line      = sequence [ "," sequence | ":" sequence [ "," sequence ] ] [ comment ]
+//   line      = sequence [ "," sequence | ":" sequence [ "," sequence ] ]
 //   sequence  = { move | group | bracket | "." }
 //   group     = "(" sequence ")" [ amount ]
 //   bracket   = "[" sequence ( "," sequence | ":" sequence [ "," sequence ] ) "]" [ amount ]
@@ -38,7 +38,8 @@ inline constexpr int kMaxNesting = 1000;
 //   layers    = n | n "-" n "w"       (n from 1 to 3, counted from the face)
 //   amount    = prime | number | number prime | prime number
 //   prime     = "'" | U+2019 | U+2032
-//   comment   = "//" and the rest of the text
+//   comment   = "//" and the rest of its line (up to a line feed, a carriage
+//               return or U+2028), wherever white space may stand
 // "." is a pause. No side of a "," or ":" may be empty.
 // A line "A, B" reads as "[A, B]", "A: B" as "[A: B]" and "A: B, C" as
 // "[A: [B, C]]"; so do the insides of brackets. White space (ASCII, U+3000 and

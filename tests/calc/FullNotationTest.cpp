@@ -142,6 +142,12 @@ TEST(FullNotation, SaysWhereAndWhyATextIsNotNotation) {
       {"3-2Rw", 1,
        "'3-2Rw': a range of layers is written from the lower number, with 'w', as 2-3Rw"},
       {"[R, U // the pair", 7, "expected ']' to close the bracket opened at column 1"},
+      // A comment ends with its line: what follows is read, and an early end
+      // is said at the last comment, or at the end when moves follow it.
+      {"[R, U // the pair\n", 7, "expected ']' to close the bracket opened at column 1"},
+      {"[R, U // the pair\nD", 20, "expected ']' to close the bracket opened at column 1"},
+      {"R U // pair\nR U,", 16, "nothing after ','"},
+      {"R // a\n(U // b\r\n", 11, "expected ')' to close the group opened at column 8"},
       // An empty side would make the bracket do nothing: a typo, said so.
       {"R U,", 4, "nothing after ','"},
       {", R", 1, "nothing before ','"},
@@ -309,6 +315,34 @@ TEST(FullNotation, LayerPrefixesRotationsPausesAndCommentsMeanWhatCubersMean) {
   for (const auto& [text, meaning] : cases) {
     EXPECT_EQ(Cube(text), Cube(meaning)) << text;
     ExpectListingTrueOnTheCube(text);
+  }
+}
+
+TEST(FullNotation, AReconstructionOverSeveralLinesKeepsEveryMoveAfterItsComments) {
+  // Reconstructions are pasted with a note after each step: a comment ends
+  // with its line (a line feed, a carriage return or U+2028).
+  const std::pair<const char*, const char*> cases[] = {
+      {"R U R' U' // with comment\nD' R D\nF R F'", "R U R' U' D' R D F R F'"},
+      {"// cross\nD R' D' . F\r\n// pair\r\nU R U' R' // 1st\n", "D R' D' . F U R U' R'"},
+      {"[R U R', // setup\nD] // done", "[R U R', D]"},
+      {"(R U // start\n// again\nR' U')2", "(R U R' U')2"},
+      {"y // inspection\rR U R'\u2028// then\u2028U2", "y R U R' U2"},
+      {"U: // setup\nR' D' R, // the insertion\nU", "[U: [R' D' R, U]]"},
+      {"x // hold\v still\nR' U", "x R' U"},
+  };
+  for (const auto& [text, meaning] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Cube(text), Cube(meaning));
+    ExpectListingTrueOnTheCube(text);
+    // The turned lines and every inverse hold the moves, and no note.
+    const std::array<ListedLine, 4> lines = FullListing(text);
+    const std::array<ListedLine, 4> plain = FullListing(meaning);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      if (k > 0) {
+        EXPECT_EQ(lines[k].sequence, plain[k].sequence);
+      }
+      EXPECT_EQ(lines[k].inverse, plain[k].inverse);
+    }
   }
 }
 
