@@ -1,5 +1,7 @@
 #include "cli/AlgorithmSheet.h"
 
+#include "cube/MarkupText.h"
+
 namespace seqshift {
 
 namespace sheet {
@@ -9,6 +11,7 @@ std::string_view Start() {
 <html lang="en">
 <head>
 <meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
 <title>Algorithm sheet</title>
 <style>
 body { font-family: sans-serif; margin: 1em; }
@@ -18,6 +21,7 @@ td { font-family: monospace; max-width: 16em; overflow-wrap: anywhere; }
 svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
 .counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
 tr { break-inside: avoid; }
+tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
 @media print { body { margin: 0; } }
 </style>
 </head>
@@ -45,6 +49,19 @@ std::string CellEnd(std::size_t line, const cube::MoveCounts* counts) {
   }
   end += "</td>";
   if (line == 3) end += "</tr>";
+  return end;
+}
+
+std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
+  std::string end;
+  if (cellsWritten > 0) {
+    for (std::size_t cell = cellsWritten; cell < 4; ++cell) end += "<td></td>";
+    end += "</tr>\n";
+  }
+  end += R"(<tr class="incomplete"><td colspan="4">This sheet is incomplete: )";
+  cube::AppendMarkupText(end, why);
+  end += "</td></tr>\n";
+  end += End();
   return end;
 }
 

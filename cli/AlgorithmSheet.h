@@ -22,6 +22,11 @@ std::string_view End();
 std::string CellStart(std::size_t line);
 std::string CellEnd(std::size_t line, const cube::MoveCounts* counts);
 
+// What ends a sheet that a failure cut short, once `cellsWritten` cells of
+// its last row are written: that row filled out with empty cells, a last row
+// that says the sheet is incomplete and `why`, and End().
+std::string CutShortEnd(std::size_t cellsWritten, std::string_view why);
+
 }  // namespace sheet
 
 // "HTM 7 · STM 7 · QTM 8 · ETM 7".

@@ -34,6 +34,9 @@ class BatchedLister {
   void Add(std::string& line);
   // Lists every line still waiting and hands its listing to the output.
   void Drain();
+  // What Lister::CellsOfOpenRow says of the output: a failure is always
+  // met last by this thread's lister, on a line listed alone.
+  std::size_t CellsOfOpenRow() const { return lister_.CellsOfOpenRow(); }
 
  private:
   enum class Thread { Main, Helper };

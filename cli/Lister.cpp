@@ -5,6 +5,7 @@
 #include "cli/AlgorithmSheet.h"
 #include "cli/OutOfMemory.h"
 #include "cube/CaseState.h"
+#include "cube/MarkupText.h"
 #include "cube/MoveCounts.h"
 
 namespace seqshift {
@@ -21,6 +22,7 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
 
 void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
+  linesWritten_ = 0;
   try {
     ListOrNote(text, kind, number, sink);
   } catch (const std::bad_alloc&) {
@@ -38,7 +40,18 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
   std::size_t line = 0;
   // Written in parts: a long line is never copied whole.
   const auto write = [&](std::string_view inverse, std::string_view sequence) {
-    const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
+    // On the sheet the line is text inside our own markup: whatever the
+    // sequence holds (a comment with a tag or a script, bytes that are not
+    // UTF-8) is shown, never read as markup. The bare listing stays raw.
+    if (page_) {
+      shownInverse_.clear();
+      cube::AppendMarkupText(shownInverse_, inverse);
+      shownSequence_.clear();
+      cube::AppendMarkupText(shownSequence_, sequence);
+    }
+    const std::array<std::string_view, 4> parts =
+        page_ ? ListingLineParts(shownInverse_, shownSequence_)
+              : ListingLineParts(inverse, sequence);
     // Made in the same room line after line.
     std::string& before = before_;
     before.clear();
@@ -56,6 +69,7 @@ void Lister::ListOrNote(std::string& text, const char* kind, std::size_t number,
     const std::array<std::string_view, 6> decorated{before,   parts[0], parts[1],
                                                     parts[2], parts[3], after};
     sink.WriteLine(decorated);
+    linesWritten_ = line + 1;
     tree = nullptr;
     ++line;
   };

@@ -36,6 +36,10 @@ class Lister {
   // Running out of memory raises OutOfMemory, naming the sequence.
   void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
 
+  // On a sheet, how many cells of its row the last sequence wrote before a
+  // failure stopped it (0 when its row is whole or none began).
+  std::size_t CellsOfOpenRow() const { return page_ ? linesWritten_ % 4 : 0; }
+
  private:
   void ListOrNote(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
 
@@ -45,7 +49,11 @@ class Lister {
   bool page_;
   cube::DiagramStyle diagramStyle_;
   std::string before_;  // what goes before a listing line: its cell, its picture
+  // A sheet's line as text of the page.
+  std::string shownInverse_;
+  std::string shownSequence_;
   std::unique_ptr<TRegExp> regExp_;
+  std::size_t linesWritten_ = 0;  // of the sequence listed last
 };
 
 }  // namespace seqshift

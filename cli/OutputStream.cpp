@@ -30,6 +30,7 @@ void OutputStream::WriteAll(std::string_view bytes) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
+      failed_ = true;
       throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));

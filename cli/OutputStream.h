@@ -18,6 +18,8 @@ class OutputStream {
   void Write(std::string_view bytes);
   // Writes out everything buffered.
   void Flush();
+  // Whether a write has failed: nothing more can go out.
+  bool Failed() const { return failed_; }
 
  private:
   void WriteAll(std::string_view bytes);
@@ -25,6 +27,7 @@ class OutputStream {
   static constexpr std::size_t kCapacity = 64 * 1024;
   int fd_;
   std::string buffer_;
+  bool failed_ = false;
 };
 
 }  // namespace seqshift

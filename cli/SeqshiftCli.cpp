@@ -19,6 +19,39 @@ namespace seqshift {
 
 namespace {
 
+// The one line a failure is told in.
+std::string FailureMessage(const std::exception& failure) {
+  // Where no sequence was being read or listed, such as at start.
+  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return "out of memory";
+  return failure.what();
+}
+
+// Lists with `list`; a sheet that a failure cuts short says so in a last row
+// and is closed, where writing is still possible. The failure goes on.
+template <typename Listing, typename OpenCells>
+void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listing& list,
+                 const OpenCells& cellsOfOpenRow) {
+  if (!commandLine.page) {
+    list();
+    return;
+  }
+  out.Write(sheet::Start());
+  try {
+    list();
+  } catch (const std::exception& failure) {
+    if (!out.Failed()) {
+      try {
+        out.Write(sheet::CutShortEnd(cellsOfOpenRow(), FailureMessage(failure)));
+      } catch (const std::exception&) {
+        // Out of memory or a failed write: the sheet stays open, and the
+        // failure that cut it short is the one to report.
+      }
+    }
+    throw;
+  }
+  out.Write(sheet::End());
+}
+
 int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
         const EngineFactory& engineFactory) {
   using Action = CommandLine::Action;
@@ -33,35 +66,41 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
     case Action::ListSequences: {
-      if (commandLine.page) out.Write(sheet::Start());
       Lister lister(commandLine, engineFactory);
       StreamSink sink(out, errors);
-      std::size_t number = 0;
-      for (const std::string_view sequence : commandLine.sequences) {
-        std::string text(sequence);
-        lister.List(text, "argument", ++number, sink);
-      }
-      if (commandLine.page) out.Write(sheet::End());
+      ListOnSheet(
+          commandLine, out,
+          [&] {
+            std::size_t number = 0;
+            for (const std::string_view sequence : commandLine.sequences) {
+              std::string text(sequence);
+              lister.List(text, "argument", ++number, sink);
+            }
+          },
+          [&] { return lister.CellsOfOpenRow(); });
       return 0;
     }
     case Action::ListStandardInput: {
-      if (commandLine.page) out.Write(sheet::Start());
       BatchedLister lister(commandLine, engineFactory, out, errors);
       LineReader reader(inputFd, commandLine.maxLineBytes);
-      try {
-        reader.ForEachLine([&](std::string& line) { lister.Add(line); },
-                           [&] {
-                             lister.Drain();
-                             out.Flush();
-                           });
-      } catch (...) {
-        // The lines read before a read failure or an oversized line are
-        // listed first; a failure among them is the one to report.
-        lister.Drain();
-        throw;
-      }
-      lister.Drain();
-      if (commandLine.page) out.Write(sheet::End());
+      ListOnSheet(
+          commandLine, out,
+          [&] {
+            try {
+              reader.ForEachLine([&](std::string& line) { lister.Add(line); },
+                                 [&] {
+                                   lister.Drain();
+                                   out.Flush();
+                                 });
+            } catch (...) {
+              // The lines read before a read failure or an oversized line are
+              // listed first; a failure among them is the one to report.
+              lister.Drain();
+              throw;
+            }
+            lister.Drain();
+          },
+          [&] { return lister.CellsOfOpenRow(); });
       return 0;
     }
   }
@@ -87,9 +126,7 @@ int RunSeqshiftCli(const std::vector<std::string_view>& arguments, int inputFd, 
       ReportError(errors, writeFailure.what());
       return 1;
     }
-    // Where no sequence was being read or listed, such as at start.
-    const bool outOfMemory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
-    ReportError(errors, outOfMemory ? "out of memory" : failure.what());
+    ReportError(errors, FailureMessage(failure));
     return 1;
   }
 }

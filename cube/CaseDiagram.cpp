@@ -189,14 +189,14 @@ void AppendTitle(std::string& out, std::string_view algorithm) {
     while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
     shown = shown.substr(0, cut);
   }
-  const std::size_t start = out.size();
-  AppendEscaped(out, shown);
-  // White space such as a line break or a vertical tab becomes a space: the
-  // picture stays on one line, and its markup well-formed XML.
-  for (std::size_t i = start; i < out.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(out[i]);
-    if (byte < 0x20 || byte == 0x7F) out[i] = ' ';
+  // A control character such as a line break or a vertical tab becomes a
+  // space, so the picture stays on one line.
+  std::string spaced(shown);
+  for (char& c : spaced) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
+  AppendMarkupText(out, spaced);
   if (shown.size() < algorithm.size()) out += "\xE2\x80\xA6";
   out += "</title>";
 }

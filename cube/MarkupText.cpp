@@ -1,24 +1,59 @@
 #include "cube/MarkupText.h"
 
+#include "calc/Utf8.h"
+
 namespace seqshift::cube {
 
-void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Whether a document may hold `c`: XML 1.0's characters, less what HTML
+// calls a parse error in text (the C1 controls, DEL and the noncharacters).
+bool Allowed(char32_t c) {
+  if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+  if (c >= 0x7F && c <= 0x9F) return false;
+  if (c >= 0xFDD0 && c <= 0xFDEF) return false;
+  return (c & 0xFFFE) != 0xFFFE;  // U+FFFE, U+FFFF, U+1FFFE, ...
+}
+
+}  // namespace
+
+void AppendMarkupText(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
     switch (c) {
       case '&':
         out += "&amp;";
-        break;
+        ++i;
+        continue;
       case '<':
         out += "&lt;";
-        break;
+        ++i;
+        continue;
       case '>':
         out += "&gt;";
-        break;
+        ++i;
+        continue;
       case '"':
         out += "&quot;";
-        break;
+        ++i;
+        continue;
       default:
-        out += c;
+        break;
+    }
+    const DecodedUtf8 decoded = DecodeUtf8(text.substr(i));
+    if (decoded.length == 0) {
+      out += kReplacement;  // one for each byte that is not UTF-8
+      ++i;
+    } else {
+      if (Allowed(decoded.codePoint)) {
+        out.append(text.substr(i, decoded.length));
+      } else {
+        out += kReplacement;
+      }
+      i += decoded.length;
     }
   }
 }

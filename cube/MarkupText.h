@@ -5,9 +5,13 @@
 
 namespace seqshift::cube {
 
-// Appends `text` to `out` as HTML and SVG text and double-quoted attribute
-// values take it: & < > and " as character references. The apostrophes of
-// moves stay as they are.
-void AppendEscaped(std::string& out, std::string_view text);
+// Appends `text` to `out` as the text of an HTML page or an SVG picture, or a
+// double-quoted attribute value in one: & < > and " become character
+// references, and every character that HTML or XML forbids in a document
+// becomes U+FFFD: bytes that are not UTF-8, control characters other than
+// tab, line feed and carriage return, surrogates and noncharacters. So the
+// markup around it keeps its shape and parses, whatever the text holds. The
+// apostrophes of moves stay as they are.
+void AppendMarkupText(std::string& out, std::string_view text);
 
 }  // namespace seqshift::cube

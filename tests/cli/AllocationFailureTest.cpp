@@ -5,6 +5,7 @@
 // half a line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <string>
@@ -26,6 +27,27 @@ std::string LongLine() {
   return line;
 }
 
+// `out` without the end of a sheet that a failure cut short, which must fill
+// out the row it stopped in to four cells and say why in a last row.
+std::string WithoutCutShortEnd(const std::string& out) {
+  static const std::regex cutShortEnd(
+      "\n((<td></td>){0,3}</tr>\n)?<tr class=\"incomplete\"><td colspan=\"4\">This sheet is "
+      "incomplete: [^<\n]+</td></tr>\n</tbody>\n</table>\n</body>\n</html>\n$");
+  std::smatch end;
+  if (!std::regex_search(out, end, cutShortEnd)) return out;
+  const std::string listed = end.prefix().str() + '\n';
+  // Every listing line is a cell: the padding fills the last row.
+  const std::size_t body = listed.find("<tbody>\n");
+  EXPECT_NE(body, std::string::npos);
+  const std::size_t cells = static_cast<std::size_t>(
+      std::count(listed.begin() + static_cast<std::ptrdiff_t>(body), listed.end(), '\n') - 1);
+  const std::string padding = end[1].str();
+  const std::size_t padded =
+      static_cast<std::size_t>(std::count(padding.begin(), padding.end(), '/')) - 1;
+  EXPECT_EQ(cells % 4 == 0 ? 0 : 4, padding.empty() ? 0 : cells % 4 + padded) << padding;
+  return listed;
+}
+
 TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
   struct Input {
     const char* name;
@@ -37,6 +59,7 @@ TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
       {"a long line", {}, "R\n" + LongLine() + "\n"},
       {"full notation", {"--notation=full"}, "[R U: R' D] x2\n(R U\n"},
       {"an argument", {"R U", "F'"}, ""},
+      {"a sheet", {"--diagrams", "--page"}, "R U R'\n[R, U] // <b>\n"},
   };
   // The component's own text when its engine cannot be made, else ours.
   const std::regex clearMessage(
@@ -64,9 +87,11 @@ TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
       }
       EXPECT_EQ(run.status, 1);
       EXPECT_TRUE(std::regex_search(run.err, clearMessage)) << run.err;
-      // Whole lines of the listing, and only the first ones.
-      EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "half a line";
-      EXPECT_TRUE(whole.out.compare(0, run.out.size(), run.out) == 0) << "not the listing's start";
+      // Whole lines of the listing, and only the first ones; a sheet closed
+      // by a row that says why, when there was memory for it.
+      const std::string listed = WithoutCutShortEnd(run.out);
+      EXPECT_TRUE(listed.empty() || listed.back() == '\n') << "half a line:\n" << run.out;
+      EXPECT_TRUE(whole.out.compare(0, listed.size(), listed) == 0) << "not the listing's start";
     }
   }
 }

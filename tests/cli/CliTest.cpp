@@ -255,8 +255,11 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
             4U);
   EXPECT_EQ(count("<p class=\"counts\">HTM 11 \xC2\xB7 STM 7 \xC2\xB7 QTM 20 \xC2\xB7 ETM 7</p>"),
             4U);
-  // The listing lines stay as they are listed, the input's markup too.
-  EXPECT_NE(page.out.find("<tr><td><i>(b>' R)')</i><br>R) <b></td>\n"), std::string::npos);
+  // On the sheet, the input's markup is text; the bare listing keeps it raw.
+  EXPECT_NE(page.out.find("<tr><td><i>(b&gt;' R)')</i><br>R) &lt;b&gt;</td>\n"), std::string::npos);
+  const ProcessResult bare = RunProcess(kCli, {"--diagrams"}, "R) <b>\nR U // <b>\n");
+  EXPECT_NE(bare.out.find("<i>(b>' R)')</i><br>R) <b>\n"), std::string::npos);
+  EXPECT_NE(bare.out.find("<i>(U' R')</i><br>R U // <b>\n"), std::string::npos);
   const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_NE(plain.out.find("<tr><td><i>(U' R')</i><br>R U</td>\n<td>"), std::string::npos);

@@ -161,5 +161,65 @@ TEST(Rendering, ASheetShowsTheFourAnglesOfEachAlgorithmSideBySide) {
   EXPECT_EQ(Runs(rows), 3);     // one row for each algorithm
 }
 
+// A sheet is built from algorithm lists copied from the web and opened by a
+// double click: nothing a sequence holds may change its table or run.
+TEST(Rendering, NoSequenceBreaksTheSheetOrRunsInIt) {
+  const std::string mark = "document.body.setAttribute('data-ran', 'yes')";
+  const std::vector<std::string> hostile = {
+      "R U R' U' // trigger <!-- favourite",
+      "R U R' // </td></tr></table><script>" + mark + "</script>",
+      "F R U' // <textarea>",
+      "U2 // <plaintext>",
+      "R2 // <style>td { display: none }",
+      "D // <title>",
+      "R U // <img src=x onerror=\"" + mark + "\">",
+      "R' // caf\xE9 \xEF\xBF\xBE \xED\xA0\x80 \x01\x0C",
+      "not ] notation <b>bold</b> & <script>" + mark + "</script>",
+      "]]> <![CDATA[ \" ' --> <svg onload=\"" + mark + "\">",
+  };
+  std::string input;
+  for (const std::string& line : hostile) input += line + "\n";
+  QTemporaryDir dir;
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--diagrams", "--page"}, std::vector<std::string>{"--page"}}) {
+    SCOPED_TRACE(options.size() == 2 ? "with pictures" : "without pictures");
+    const ProcessResult sheet = RunProcess(SEQSHIFT_CLI_PATH, options, input);
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    Write(dir.filePath("sheet.html"), sheet.out);
+    const ProcessResult dom = RunProcess(
+        "/usr/bin/chromium", {"--headless", "--no-sandbox", "--disable-gpu",
+                              "--user-data-dir=" + dir.filePath("profile").toStdString(),
+                              "--dump-dom", "file://" + dir.filePath("sheet.html").toStdString()});
+    ASSERT_EQ(dom.exitCode, 0) << dom.err;
+    EXPECT_EQ(dom.out.find("data-ran=\"yes\""), std::string::npos) << "a script ran";
+    EXPECT_EQ(dom.out.find("<script"), std::string::npos);
+    // Every sequence is one row of four cells, and the document ends whole.
+    const std::size_t body = dom.out.find("<tbody>");
+    const std::size_t bodyEnd = dom.out.find("</tbody>");
+    ASSERT_NE(body, std::string::npos);
+    ASSERT_NE(bodyEnd, std::string::npos);
+    const std::string rows = dom.out.substr(body, bodyEnd - body);
+    std::size_t rowCount = 0;
+    for (std::size_t row = rows.find("<tr>"); row != std::string::npos;
+         row = rows.find("<tr>", row + 1)) {
+      const std::size_t rowEnd = rows.find("</tr>", row);
+      ASSERT_NE(rowEnd, std::string::npos);
+      const std::string cells = rows.substr(row, rowEnd - row);
+      std::size_t cellCount = 0;
+      for (std::size_t cell = cells.find("<td>"); cell != std::string::npos;
+           cell = cells.find("<td>", cell + 1)) {
+        ++cellCount;
+      }
+      EXPECT_EQ(cellCount, 4u) << "row " << rowCount + 1;
+      ++rowCount;
+    }
+    EXPECT_EQ(rowCount, hostile.size());
+    // What the sequences hold is shown as text.
+    EXPECT_NE(dom.out.find("// trigger &lt;!-- favourite"), std::string::npos);
+    EXPECT_NE(dom.out.find("&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;script&gt;"),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace seqshift
