@@ -5,15 +5,11 @@
 
 namespace seqshift {
 
-// `text` in single quotes, for messages. Built by appending: g++ 12 at -O3
-// warns falsely (-Wrestrict) about "literal" + std::string.
-inline std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '\'';
-  quoted += text;
-  quoted += '\'';
-  return quoted;
-}
+// `text` in single quotes, for a message of one line: control characters,
+// the line and paragraph separators and bytes that are not UTF-8 are written
+// as escapes (\n, \t, \x01, \u0085, \u2028, \xE9 for a stray byte) and a
+// backslash as \\, so a user's value can neither break the line nor change
+// what the terminal shows around it.
+std::string Quoted(std::string_view text);
 
 }  // namespace seqshift

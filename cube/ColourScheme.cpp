@@ -1,5 +1,7 @@
 #include "cube/ColourScheme.h"
 
+#include "calc/QuotedText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -35,8 +37,8 @@ ColourScheme ParseColourScheme(std::string_view text) {
       throw std::invalid_argument("six colours are needed, for U R F D L B");
     }
     if (!IsColour(colour)) {
-      throw std::invalid_argument("'" + std::string(colour.substr(0, 40)) +
-                                  "' is not a colour: write #rgb, #rrggbb or a colour name");
+      throw std::invalid_argument(Quoted(colour.substr(0, 40)) +
+                                  " is not a colour: write #rgb, #rrggbb or a colour name");
     }
     scheme.colours[face++] = std::string(colour);
     if (comma == std::string_view::npos) break;

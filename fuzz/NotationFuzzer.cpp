@@ -4,11 +4,14 @@
 // what the input does, and its inverse undoes it); a text that does not parse
 // is listed the plain way with a position inside it. The product's own cube
 // does what the tests' model does, and the picture of its case is one line.
+// The algorithm sheet of the text keeps its shape (one row of four cells, as
+// an HTML parser builds it) and each of its pictures is well-formed XML.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/FullListing.h"
 #include "calc/Listing.h"
@@ -19,7 +22,9 @@
 #include "cube/CaseState.h"
 #include "cube/MoveCounts.h"
 #include "regexp/Pcre2RegExp.h"
+#include "tests/cli/InProcessCli.h"
 #include "tests/support/CubeModel.h"
+#include "tests/support/MarkupCheck.h"
 
 namespace {
 
@@ -34,6 +39,23 @@ CubeModel ParsedCube(std::string_view text) {
   const notation::ParseResult parsed = notation::ParseNotation(text);
   Check(!parsed.problem);
   return CubeModel::Apply(parsed.sequence);
+}
+
+void CheckSheet(std::string_view text) {
+  const seqshift::testing::CliRun sheet = seqshift::testing::RunCliInProcess(
+      {"--diagrams", "--page", "--", text}, "", seqshift::Pcre2EngineFactory());
+  Check(sheet.status == 0);
+  const seqshift::testing::TableShape shape = seqshift::testing::TableBodyShape(sheet.out);
+  Check(shape.rowCells == std::vector<int>{4} && shape.strayCells == 0);
+  constexpr std::string_view kEnd = "</svg>";
+  for (std::size_t start = sheet.out.find("<svg"); start != std::string::npos;
+       start = sheet.out.find("<svg", start + 1)) {
+    const std::size_t end = sheet.out.find(kEnd, start);
+    Check(end != std::string::npos);
+    Check(seqshift::testing::XmlProblem(
+              std::string_view(sheet.out).substr(start, end + kEnd.size() - start))
+              .empty());
+  }
 }
 
 }  // namespace
@@ -53,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       });
   Check(count == 4);
   Check(problem.has_value() == parsed.problem.has_value());
+  CheckSheet(text);
   if (problem) {
     Check(*problem == *parsed.problem);
     Check(problem->column >= 1 && problem->column <= text.size() + 1);
@@ -74,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       seqshift::cube::CaseDiagramSvg(seqshift::cube::CaseState::OfPermutation(done), text);
   Check(picture.starts_with("<svg") && picture.ends_with("</svg>"));
   Check(picture.find('\n') == std::string::npos);
+  Check(seqshift::testing::XmlProblem(picture).empty());
   (void)seqshift::cube::CountMoves(parsed.sequence);
   const CubeModel quarter = CubeModel::Quarter(notation::Layer::y, false);
   for (std::size_t k = 0; k < lines.size(); ++k) {

@@ -11,6 +11,8 @@ packages=(
   # the window's translations: Linguist's tools to build ours, Qt's own
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the tests' and fuzzers' parser of the pictures and sheets
+  libxml2-dev
   # manual pages from --help, icons from the SVG, the Debian package
   help2man librsvg2-bin dpkg-dev file
   # the window's fonts

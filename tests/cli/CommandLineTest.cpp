@@ -72,5 +72,24 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
             "'--notation=cube': the notation is --notation=plain or --notation=full");
 }
 
+TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+      {{"--diagrams", "--colours=red\nblue,b,c,d,e,f"},
+       "--colours: 'red\\nblue' is not a colour: write #rgb, #rrggbb or a colour name"},
+      {{"--diagrams", "--colours=caf\xE9,b,c,d,e,f"},
+       "--colours: 'caf\\xE9' is not a colour: write #rgb, #rrggbb or a colour name"},
+      {{"--x\x1B[31m\r\t\\"}, "unknown option '--x\\x1B[31m\\r\\t\\\\'"},
+      {{"--notation=\xC2\x85\xE2\x80\xA8\xE3\x81\x82"},
+       "'--notation=\\u0085\\u2028\xE3\x81\x82': the notation is --notation=plain or "
+       "--notation=full"},
+      {{std::string_view("--mirror=\0", 10)},
+       "'--mirror=\\x00': the mirror is --mirror=M (across the M slice, for the other hand) or "
+       "--mirror=S"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    EXPECT_EQ(ParseCommandLine(arguments).error, error);
+  }
+}
+
 }  // namespace
 }  // namespace seqshift

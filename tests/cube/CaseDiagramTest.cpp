@@ -13,6 +13,7 @@
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
 #include "tests/support/CubeModel.h"
+#include "tests/support/MarkupCheck.h"
 
 namespace seqshift {
 namespace {
@@ -213,6 +214,33 @@ TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
   const std::string title = Read(cube::CaseDiagramSvg(solved, longText)).title;
   EXPECT_LT(title.size(), 140U);
   EXPECT_TRUE(title.ends_with("\xE2\x80\xA6"));
+}
+
+TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {
+  const cube::CaseState sune = cube::CaseState::Of(Parsed("R U R' U R U2 R'"));
+  const std::pair<std::string, std::string> titles[] = {
+      {"R U R' // caf\xE9", "R U R' // caf\uFFFD"},
+      {"\xEF\xBF\xBE \xEF\xBF\xBF \xEF\xB7\x90", "\uFFFD \uFFFD \uFFFD"},    // noncharacters
+      {"\xED\xA0\x80\xED\xB0\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},  // surrogates
+      {"\xC0\xAF \xF4\x90\x80\x80 \xFF", "\uFFFD\uFFFD \uFFFD\uFFFD\uFFFD\uFFFD \uFFFD"},
+      {"\xC2\x85\xC2\x9F R", "\uFFFD\uFFFD R"},  // C1 controls
+      {std::string("R\0U", 3), "R U"},
+      {"]]> <![CDATA[ x", "]]&gt; &lt;![CDATA[ x"},
+      {"\xE3\x81\x82 \xF0\x9F\x98\x80", "\xE3\x81\x82 \xF0\x9F\x98\x80"},  // kept
+  };
+  for (const auto& [algorithm, shown] : titles) {
+    SCOPED_TRACE(algorithm);
+    for (const cube::DiagramView view : {cube::DiagramView::Chosen, cube::DiagramView::Net}) {
+      const std::string svg =
+          cube::CaseDiagramSvg(sune, algorithm, {cube::StandardColours(), view});
+      EXPECT_EQ(testing::XmlProblem(svg), "");
+      EXPECT_EQ(Read(svg).title, "Case after the inverse of: " + shown);
+    }
+  }
+  // Cut inside a character that is not UTF-8 either.
+  std::string longText(99, 'R');
+  longText += "\xE3\x81\xFF\xFF";
+  EXPECT_EQ(testing::XmlProblem(cube::CaseDiagramSvg(sune, longText)), "");
 }
 
 TEST(ColourScheme, SixColoursOrAReason) {
