@@ -68,9 +68,9 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
 }  // namespace sheet
 
 std::string MoveCountsText(const cube::MoveCounts& counts) {
-  return "HTM " + std::to_string(counts.htm) + " \xC2\xB7 STM " + std::to_string(counts.stm) +
-         " \xC2\xB7 QTM " + std::to_string(counts.qtm) + " \xC2\xB7 ETM " +
-         std::to_string(counts.etm);
+  return "HTM " + cube::CountText(counts.htm) + " \xC2\xB7 STM " + cube::CountText(counts.stm) +
+         " \xC2\xB7 QTM " + cube::CountText(counts.qtm) + " \xC2\xB7 ETM " +
+         cube::CountText(counts.etm);
 }
 
 }  // namespace seqshift

@@ -1,6 +1,5 @@
 #include "cube/MoveCounts.h"
 
-#include <limits>
 #include <type_traits>
 
 namespace seqshift::cube {
@@ -9,7 +8,7 @@ namespace {
 
 using namespace notation;
 
-constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kMost = kCountCeiling;
 
 std::uint64_t Add(std::uint64_t a, std::uint64_t b) {
   return a > kMost - b ? kMost : a + b;
@@ -93,6 +92,12 @@ MoveCounts CountMoves(const Sequence& sequence) {
             });
   }
   return total;
+}
+
+std::string CountText(std::uint64_t count) {
+  std::string text = count == kCountCeiling ? "\u2265 " : "";
+  text += std::to_string(count);
+  return text;
 }
 
 }  // namespace seqshift::cube

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "calc/notation/NotationTree.h"
 
@@ -14,7 +15,7 @@ namespace seqshift::cube {
 //   QTM: a quarter 1 and a half turn 2, slices doubled, rotations 0;
 //   ETM: every move and rotation 1.
 // A wide move counts as one face turn. Counts too large for 64 bits stay at
-// the largest value.
+// the largest value, kCountCeiling.
 struct MoveCounts {
   std::uint64_t htm = 0;
   std::uint64_t stm = 0;
@@ -23,6 +24,12 @@ struct MoveCounts {
   bool operator==(const MoveCounts&) const = default;
 };
 
+inline constexpr std::uint64_t kCountCeiling = UINT64_MAX;
+
 MoveCounts CountMoves(const notation::Sequence& sequence);
+
+// One count as shown: "7", or "≥ 18446744073709551615" for a count that
+// reached the ceiling, since the true count is that or more.
+std::string CountText(std::uint64_t count);
 
 }  // namespace seqshift::cube

@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
@@ -28,6 +30,10 @@ QString AngleName(std::size_t line) {
   }
 }
 
+QString CountText(std::uint64_t count) {
+  return QString::fromStdString(cube::CountText(count));
+}
+
 }  // namespace
 
 CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
@@ -40,7 +46,9 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
     pictures_[line]->setFixedSize(kPictureSize, kPictureSize);
     pictures_[line]->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
     captions_[line] = new QLabel(this);
+    captions_[line]->setTextFormat(Qt::PlainText);
     captions_[line]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    captions_[line]->setMaximumWidth(kPictureSize);
     layout->addWidget(pictures_[line], 0, column, Qt::AlignHCenter);
     layout->addWidget(captions_[line], 1, column);
   }
@@ -67,19 +75,36 @@ void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::
   picture->setToolTip(description);
   picture->setAccessibleName(description);
   picture->show();
-  captions_[line]->setText(QStringLiteral("%1\nHTM %2  STM %3\nQTM %4  ETM %5")
-                               .arg(AngleName(line))
-                               .arg(counts.htm)
-                               .arg(counts.stm)
-                               .arg(counts.qtm)
-                               .arg(counts.etm));
+  SetCaption(line, QStringLiteral("%1\nHTM %2  STM %3\nQTM %4  ETM %5")
+                       .arg(AngleName(line))
+                       .arg(CountText(counts.htm))
+                       .arg(CountText(counts.stm))
+                       .arg(CountText(counts.qtm))
+                       .arg(CountText(counts.etm)));
+}
+
+void CaseWindow::SetCaption(std::size_t line, const QString& caption) {
+  // Each row is cut to the picture's width, so no caption widens the window
+  // (a count of twenty digits would); the whole caption is the tool tip.
+  QLabel* label = captions_[line];
+  const QFontMetrics metrics(label->font());
+  QStringList rows = caption.split(u'\n');
+  bool cut = false;
+  for (QString& row : rows) {
+    const QString shown = metrics.elidedText(row, Qt::ElideRight, kPictureSize);
+    cut = cut || shown != row;
+    row = shown;
+  }
+  label->setText(rows.join(u'\n'));
+  label->setToolTip(cut ? caption : QString());
+  label->setAccessibleDescription(caption);
 }
 
 void CaseWindow::ShowNoCases(const QString& why) {
   for (std::size_t line = 0; line < kLines; ++line) {
     pictures_[line]->load(QByteArray());
     pictures_[line]->hide();
-    captions_[line]->setText(AngleName(line));
+    SetCaption(line, AngleName(line));
   }
   problem_->setText(why);
   problem_->show();
@@ -94,6 +119,8 @@ bool CaseWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void CaseWindow::Follow() {
   move(follows_->frameGeometry().topRight() + QPoint(kGap, 0));
+  // Never wider than the screen it is on, whatever it shows.
+  if (const QScreen* shown = screen()) setMaximumWidth(shown->availableGeometry().width());
 }
 
 void CaseWindow::closeEvent(QCloseEvent* event) {

@@ -36,6 +36,7 @@ class CaseWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void Follow();
+  void SetCaption(std::size_t line, const QString& caption);
 
   QWidget* follows_;
   std::function<void()> onClosed_;

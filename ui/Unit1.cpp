@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 
 #include <algorithm>
 #include <limits>
@@ -137,17 +136,16 @@ void TForm1::BuildActions() {
       new QAction(QCoreApplication::translate("TForm1", "Full cube notation"), this);
   ShowCasesAction = new QAction(QCoreApplication::translate("TForm1", "Show cases"), this);
   // Set before they are bound, so that restoring them lists nothing yet.
-  QSettings settings;
   for (const auto& remembered : {std::pair{FullNotationAction, kFullNotationKey},
                                  std::pair{ShowCasesAction, kShowCasesKey}}) {
     QAction* action = remembered.first;
     const char* key = remembered.second;
     action->setCheckable(true);
-    action->setChecked(settings.value(QLatin1String(key), false).toBool());
+    action->setChecked(choices_.Read(key));
     // Remembered only once the user sets it: until then the start is the
     // layout's own.
     connect(action, &QAction::triggered, this,
-            [key](bool checked) { QSettings().setValue(QLatin1String(key), checked); });
+            [this, key](bool checked) { choices_.Remember(key, checked); });
   }
   cases_ = new CaseWindow(this, [this] { ShowCasesAction->trigger(); });
   connect(FullNotationAction, &QAction::toggled, this,

@@ -15,6 +15,7 @@
 #include "ui/CaseWindow.h"
 #include "ui/LongLineEdit.h"
 #include "ui/LongTextEdit.h"
+#include "ui/RememberedChoices.h"
 
 class QAction;
 class QLabel;
@@ -89,6 +90,7 @@ class TForm1 : public QScrollArea {
   EngineFactory engineFactory_;
   QWidget* client_ = nullptr;
   CaseWindow* cases_ = nullptr;
+  RememberedChoices choices_;
   bool flagsOn_ = false;
 };
 

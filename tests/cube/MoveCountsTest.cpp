@@ -42,6 +42,10 @@ TEST(MoveCounts, HugeRepeatsStayAtTheLargestCount) {
   const notation::ParseResult parsed = notation::ParseNotation(text);
   ASSERT_FALSE(parsed.problem);
   EXPECT_EQ(cube::CountMoves(parsed.sequence).htm, UINT64_MAX);
+  // Shown as the bound it is, not as an exact count.
+  EXPECT_EQ(cube::CountText(UINT64_MAX), "\u2265 18446744073709551615");
+  EXPECT_EQ(cube::CountText(UINT64_MAX - 1), "18446744073709551614");
+  EXPECT_EQ(cube::CountText(0), "0");
 }
 
 }  // namespace

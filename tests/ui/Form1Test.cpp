@@ -5,12 +5,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <utility>
@@ -66,6 +69,7 @@ class Form1Test : public QObject {
     QVERIFY(settingsDir_.isValid());
     QCoreApplication::setOrganizationName(QStringLiteral("seqshift-test"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    qputenv("XDG_CONFIG_HOME", settingsDir_.path().toLocal8Bit());
   }
 
   void init() {
@@ -198,6 +202,19 @@ class Form1Test : public QObject {
       QVERIFY(form->Cases()->Picture(line)->grab().toImage() !=
               first[static_cast<qsizetype>(line)]);
     }
+    // Counts past 64 bits say so; the captions are cut to the pictures'
+    // width, whole in their tool tips, and the window keeps its width.
+    const int width = form->Cases()->width();
+    form->Edit1->setText(QStringLiteral("((((R U)999999999)999999999)999999999)999999999"));
+    QCoreApplication::processEvents();
+    for (std::size_t line = 0; line < 4; ++line) {
+      const QLabel* caption = form->Cases()->Caption(line);
+      QVERIFY(caption->toolTip().contains(QStringLiteral("HTM \u2265 18446744073709551615")));
+      QVERIFY(caption->text().contains(QChar(0x2026)));
+      QVERIFY(caption->width() <= form->Cases()->Picture(line)->width());
+    }
+    QCOMPARE(form->Cases()->width(), width);
+    QVERIFY(form->Cases()->maximumWidth() <= form->Cases()->screen()->availableGeometry().width());
     // A text that is not notation has no cases; the listing is the plain one.
     form->Edit1->setText(QStringLiteral("[R,"));
     QVERIFY(!form->Cases()->Picture(0)->isVisible());
@@ -234,6 +251,42 @@ class Form1Test : public QObject {
     QVERIFY(!form->FullNotationAction->isChecked());
     QVERIFY(form->ShowCasesAction->isChecked());
     QVERIFY(boxes_.empty());
+  }
+
+  void aRememberedChoiceIsABooleanOrNotSet() {
+    const std::pair<const char*, bool> values[] = {
+        {"true", true}, {"TRUE", true}, {"false", false}, {"off", false}, {"no", false},
+        {"yes", false}, {"2", false},   {"1", false},     {"", false},    {"garbage", false},
+    };
+    for (const auto& [value, chosen] : values) {
+      {
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[listing]\nfullNotation=") + value +
+                   "\n[window]\nshowCases=" + value + "\n");
+      }
+      const auto form = MakeForm();
+      QCOMPARE(form->FullNotationAction->isChecked(), chosen);
+      QCOMPARE(form->ShowCasesAction->isChecked(), chosen);
+    }
+  }
+
+  void aSettingsFileThatIsNoRegularFileIsIgnored() {
+    const QString path = QSettings().fileName();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Opening a FIFO would wait for a writer: the window starts without it.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("settings file .* is not a regular file"));
+    {
+      const auto form = MakeForm();
+      QVERIFY(!form->FullNotationAction->isChecked());
+      form->FullNotationAction->trigger();  // nothing is written either
+      QVERIFY(form->FullNotationAction->isChecked());
+    }
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(QFile::remove(path));
   }
 
   void listsTheInitialSequenceOnceAtCreation() {

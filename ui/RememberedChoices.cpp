@@ -1,0 +1,51 @@
+#include "ui/RememberedChoices.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace seqshift {
+
+namespace {
+
+// Where QSettings keeps the application's user settings: found without
+// opening them, since opening a FIFO there would wait for a writer forever.
+QString SettingsFile() {
+  const QString organization = QCoreApplication::organizationName();
+  const QString application = QCoreApplication::applicationName();
+  QString file =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + organization;
+  if (!application.isEmpty()) file += u'/' + application;
+  return file + QStringLiteral(".conf");
+}
+
+}  // namespace
+
+RememberedChoices::RememberedChoices() {
+  const QString file = SettingsFile();
+  const QFileInfo info(file);
+  if (info.exists() && !info.isFile()) {
+    qWarning(
+        "seqshift: the settings file %s is not a regular file: it is neither read nor "
+        "written",
+        qUtf8Printable(file));
+    return;
+  }
+  file_ = file;
+}
+
+bool RememberedChoices::Read(const char* key) const {
+  if (!file_) return false;
+  const QVariant value = QSettings(*file_, QSettings::NativeFormat).value(QLatin1String(key));
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  // The file holds text: only what QSettings writes for a boolean is one.
+  return value.typeId() == QMetaType::QString &&
+         value.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
+void RememberedChoices::Remember(const char* key, bool chosen) {
+  if (file_) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), chosen);
+}
+
+}  // namespace seqshift

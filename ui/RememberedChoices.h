@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace seqshift {
+
+// The choices of the input field's context menu, remembered between starts
+// in the user's settings file (as QSettings places it for the application:
+// ~/.config/seqshift/seqshift.conf). A value that is not a boolean counts as
+// never set. A settings file that is not a regular file (a FIFO, a directory,
+// a device) would block or fail the start: it is neither read nor written,
+// and the program's log says so once.
+class RememberedChoices {
+ public:
+  RememberedChoices();
+
+  // What the user chose for `key`, or false, the first start's, when the
+  // user never chose.
+  bool Read(const char* key) const;
+  void Remember(const char* key, bool chosen);
+
+ private:
+  std::optional<QString> file_;  // none when the settings file is ignored
+};
+
+}  // namespace seqshift
