@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "calc/Listing.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
+#include "cli/AlgorithmSheet.h"
+#include "cli/CommandLine.h"
+#include "cli/Lister.h"
 #include "cube/Algorithm.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
 #include "cube/MoveCounts.h"
 #include "regexp/Pcre2RegExp.h"
-#include "tests/cli/InProcessCli.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
 
@@ -41,19 +44,37 @@ CubeModel ParsedCube(std::string_view text) {
   return CubeModel::Apply(parsed.sequence);
 }
 
+// Keeps a sheet's lines.
+class SheetSink final : public seqshift::ListingSink {
+ public:
+  explicit SheetSink(std::string& page) : page_(page) {}
+  void WriteLine(std::span<const std::string_view> parts) override {
+    for (const std::string_view part : parts) page_ += part;
+    page_ += '\n';
+  }
+  void Note(std::string_view) override {}
+
+ private:
+  std::string& page_;
+};
+
 void CheckSheet(std::string_view text) {
-  const seqshift::testing::CliRun sheet = seqshift::testing::RunCliInProcess(
-      {"--diagrams", "--page", "--", text}, "", seqshift::Pcre2EngineFactory());
-  Check(sheet.status == 0);
-  const seqshift::testing::TableShape shape = seqshift::testing::TableBodyShape(sheet.out);
+  static seqshift::Lister lister(seqshift::ParseCommandLine({"--diagrams", "--page"}),
+                                 seqshift::Pcre2EngineFactory());
+  std::string page(seqshift::sheet::Start());
+  SheetSink sink(page);
+  std::string sequence(text);
+  lister.List(sequence, "argument", 1, sink);
+  page += seqshift::sheet::End();
+  const seqshift::testing::TableShape shape = seqshift::testing::TableBodyShape(page);
   Check(shape.rowCells == std::vector<int>{4} && shape.strayCells == 0);
   constexpr std::string_view kEnd = "</svg>";
-  for (std::size_t start = sheet.out.find("<svg"); start != std::string::npos;
-       start = sheet.out.find("<svg", start + 1)) {
-    const std::size_t end = sheet.out.find(kEnd, start);
+  for (std::size_t start = page.find("<svg"); start != std::string::npos;
+       start = page.find("<svg", start + 1)) {
+    const std::size_t end = page.find(kEnd, start);
     Check(end != std::string::npos);
     Check(seqshift::testing::XmlProblem(
-              std::string_view(sheet.out).substr(start, end + kEnd.size() - start))
+              std::string_view(page).substr(start, end + kEnd.size() - start))
               .empty());
   }
 }
