@@ -1,9 +1,8 @@
 #include "cli/BatchedLister.h"
 
 #include <algorithm>
-#include <future>
 #include <new>
-#include <system_error>
+#include <utility>
 
 #include "cli/ErrorReport.h"
 #include "cli/OutOfMemory.h"
@@ -28,6 +27,18 @@ constexpr std::size_t kPieceLines = 64;
 constexpr std::size_t kShareFrom = 256;
 // A longer line is listed alone, straight to the output.
 constexpr std::size_t kLongLine = 64 * 1024;
+
+bool IsOutOfMemory(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    return true;
+  } catch (const OutOfMemory&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -86,18 +97,32 @@ void BatchedLister::Add(std::string& line) {
     ListAlone(line);
     return;
   }
-  try {
-    ends_.push_back(batch_.size() + line.size());
-    try {
-      batch_.append(line);
-    } catch (...) {
-      ends_.pop_back();  // the batch stays as it was, for the lines before
-      throw;
-    }
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory("line", firstNumber_ + ends_.size(), "reading", line.size());
+  if (!Hold(line)) {
+    // No room to hold one more line: the batch is listed and its room given
+    // back, and the line, held already, is listed alone, as a line-by-line
+    // run would list it.
+    Drain();
+    std::string().swap(batch_);
+    std::vector<std::size_t>().swap(ends_);
+    ListAlone(line);
+    return;
   }
   if (ends_.size() >= batchLines_) Drain();
+}
+
+bool BatchedLister::Hold(const std::string& line) {
+  try {
+    ends_.push_back(batch_.size() + line.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  try {
+    batch_.append(line);
+  } catch (const std::bad_alloc&) {
+    ends_.pop_back();  // the batch stays as it was, for the lines before
+    return false;
+  }
+  return true;
 }
 
 void BatchedLister::ListAlone(std::string& line) {
@@ -108,37 +133,59 @@ void BatchedLister::ListAlone(std::string& line) {
 void BatchedLister::Drain() {
   const std::size_t lineCount = ends_.size();
   if (lineCount == 0) return;
+  // The batch is done with whatever happens below: a line-by-line run would
+  // have stopped inside it.
+  struct EndOfBatch {
+    BatchedLister& lister;
+    std::size_t lineCount;
+    ~EndOfBatch() {
+      lister.batch_.clear();
+      lister.ends_.clear();
+      lister.firstNumber_ += lineCount;
+    }
+  } endOfBatch{*this, lineCount};
   const std::size_t pieceCount = (lineCount + kPieceLines - 1) / kPieceLines;
   if (pieces_.size() < pieceCount) pieces_.resize(pieceCount);
   nextPiece_ = 0;
-  std::future<void> helper;
-  if (lineCount >= kShareFrom) {
-    try {
-      helper =
-          std::async(std::launch::async, [this, pieceCount] { ListPiecesInHelper(pieceCount); });
-    } catch (const std::system_error&) {
-      // No thread to be had: this one lists the whole batch.
-    } catch (const std::bad_alloc&) {
-      // Likewise without the memory to start one.
-    }
-  }
+  const bool shared = lineCount >= kShareFrom &&
+                      helperThread_.Start([this, pieceCount] { ListPiecesInHelper(pieceCount); });
   ListPieces(lister_, pieceCount, Thread::Main);
-  if (helper.valid()) helper.get();
-  // The helper only saves time: a piece it could not list, for whatever
-  // reason, this thread lists again, so the run fails exactly where a
-  // line-by-line run on this thread would.
-  for (std::size_t piece = 0; piece < pieceCount; ++piece) {
-    if (pieces_[piece].failure && pieces_[piece].listedBy == Thread::Helper) {
-      ListPiece(lister_, piece, Thread::Main);
-    }
-    if (pieces_[piece].failure) break;  // nothing after it is written
+  if (shared) helperThread_.Join();
+  // Pieces are taken in order, and a thread stops only at a failure of its
+  // own: every piece before the first failed one is whole.
+  std::size_t failed = 0;
+  while (failed < pieceCount && !pieces_[failed].failure) ++failed;
+  for (std::size_t piece = 0; piece < failed; ++piece) Hand(pieces_[piece]);
+  if (failed == pieceCount) return;
+  Piece& piece = pieces_[failed];
+  if (piece.listedBy == Thread::Main && !IsOutOfMemory(piece.failure)) {
+    // The line-by-line run fails here too, after the same lines.
+    Hand(piece);
+    std::rethrow_exception(std::exchange(piece.failure, nullptr));
   }
-  // The batch is done with whatever happens next: a line-by-line run would
-  // have stopped inside it.
-  batch_.clear();
-  ends_.clear();
-  firstNumber_ += lineCount;
-  for (std::size_t piece = 0; piece < pieceCount; ++piece) Hand(pieces_[piece]);
+  ListAloneFrom(failed * kPieceLines);
+}
+
+// A piece failed on the helper (which may lack what this thread has), or
+// ran out of memory where the batch held more than one line's worth. The
+// batch's memory is given back, and the lines from that piece on are listed
+// one at a time, straight to the output, so the run fails exactly where, and
+// only where, a line-by-line run would.
+void BatchedLister::ListAloneFrom(std::size_t index) {
+  pieces_ = std::vector<Piece>();
+  helper_.reset();
+  std::string text;
+  StreamSink sink(out_, errors_);
+  for (; index < ends_.size(); ++index) {
+    const std::size_t start = index == 0 ? 0 : ends_[index - 1];
+    const std::size_t number = firstNumber_ + index;
+    try {
+      text.assign(batch_, start, ends_[index] - start);
+    } catch (const std::bad_alloc&) {
+      throw OutOfMemory("line", number, "listing", ends_[index] - start);
+    }
+    lister_.List(text, "line", number, sink);
+  }
 }
 
 void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) noexcept {
@@ -154,9 +201,8 @@ void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) noexcept {
 
 void BatchedLister::ListPieces(Lister& lister, std::size_t pieceCount, Thread thread) noexcept {
   for (std::size_t piece = nextPiece_++; piece < pieceCount; piece = nextPiece_++) {
-    // After a failure the helper leaves the rest to the main thread, which
-    // lists its failed piece again anyway.
-    if (!ListPiece(lister, piece, thread) && thread == Thread::Helper) return;
+    // Nothing after a failure is written as it was listed here.
+    if (!ListPiece(lister, piece, thread)) return;
   }
 }
 
@@ -192,7 +238,6 @@ void BatchedLister::Hand(Piece& piece) {
   }
   out_.Write(piece.output);
   piece.output.clear();
-  if (piece.failure) std::rethrow_exception(std::exchange(piece.failure, nullptr));
 }
 
 }  // namespace seqshift

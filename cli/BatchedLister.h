@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/Lister.h"
+#include "cli/ListingThread.h"
 #include "cli/OutputStream.h"
 
 namespace seqshift {
@@ -18,9 +19,12 @@ namespace seqshift {
 // component in the same order. Pieces are taken as each thread comes free,
 // so a slower core takes fewer. The listings are written in input order, and
 // a failure leaves exactly the output a line-by-line run would have left:
-// everything before the failing listing line, and nothing after. The helper
-// never fails the run: what it cannot list (no thread, no component, no
-// memory), this thread lists. A long line
+// everything before the failing listing line, and nothing after. Batching
+// only saves time: the helper is not needed (without a thread or a
+// component of its own, this thread lists the batch), and a piece that fails
+// on the helper, or runs out of memory on either thread, is listed again a
+// line at a time once the batch's memory is given back, so only a line that
+// fails alone ends the run. A long line
 // is listed on its own, straight to the output, as it is held only once.
 class BatchedLister {
  public:
@@ -53,7 +57,10 @@ class BatchedLister {
   void ListPiecesInHelper(std::size_t pieceCount) noexcept;
   bool ListPiece(Lister& lister, std::size_t piece, Thread thread) noexcept;
   void Hand(Piece& piece);
+  // Adds `line` to the batch; false, the batch unchanged, without the memory.
+  bool Hold(const std::string& line);
   void ListAlone(std::string& line);
+  void ListAloneFrom(std::size_t index);
 
   CommandLine commandLine_;  // how the helper's lister lists
   EngineFactory engineFactory_;
@@ -62,9 +69,10 @@ class BatchedLister {
   Lister lister_;
   std::size_t batchLines_;          // a batch is listed once it holds this many lines
   std::unique_ptr<Lister> helper_;  // made in the helper thread on its first batch
-  std::string batch_;               // the waiting lines, back to back
-  std::vector<std::size_t> ends_;   // where each of them ends in `batch_`
-  std::size_t firstNumber_ = 1;     // the number of the first waiting line
+  ListingThread helperThread_;
+  std::string batch_;              // the waiting lines, back to back
+  std::vector<std::size_t> ends_;  // where each of them ends in `batch_`
+  std::size_t firstNumber_ = 1;    // the number of the first waiting line
   std::vector<Piece> pieces_;
   std::atomic<std::size_t> nextPiece_ = 0;
 };

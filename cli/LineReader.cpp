@@ -22,12 +22,18 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
     onLine(line);
     ++lineNumber;
   };
+  // Short lines are read into the same room again and again: under a memory
+  // limit, reading takes no more than it took for the first read.
+  constexpr std::size_t kLeastRead = 4 * 1024;
   try {
+    buffer.reserve(kChunk);
     for (;;) {
       beforeWaiting();
       const std::size_t unfinished = buffer.size();
-      buffer.resize(unfinished + kChunk);
-      const ssize_t got = ::read(fd_, buffer.data() + unfinished, kChunk);
+      const std::size_t room = buffer.capacity() - unfinished;
+      const std::size_t want = room >= kLeastRead ? room : kChunk;
+      buffer.resize(unfinished + want);
+      const ssize_t got = ::read(fd_, buffer.data() + unfinished, want);
       if (got < 0) {
         buffer.resize(unfinished);
         if (errno == EINTR) continue;
