@@ -11,6 +11,7 @@
 
 #include "app/LargeBlockReuse.h"
 #include "app/ProgramArguments.h"
+#include "app/StackRoom.h"
 #include "app/Translations.h"
 #include "app/UserLanguage.h"
 #include "app/Utf8Locale.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
       break;
   }
 
+  seqshift::MakeStackRoomForListing();
   const bool keepsLargeBlocks = seqshift::KeepLargeBlocksForReuse();
   const QtMessageHandler defaultHandler = qInstallMessageHandler(HoldStartupMessage);
   QApplication application(argc, argv);

@@ -5,23 +5,9 @@
 #include <cstddef>
 #include <functional>
 
-namespace seqshift {
+#include "calc/ListingStack.h"
 
-// The stack a listing needs at most: the notation reader and every walk over
-// its tree recurse once a level, and brackets nest at most 1,000 deep, two
-// tree levels each ("[A: B, C]"). The deepest texts of each kind take about
-// 1.5 MiB in an optimized build; the tests list them on this stack in every
-// mode. Sanitized builds take several times as much a frame.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SEQSHIFT_ADDRESS_SANITIZER
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(SEQSHIFT_ADDRESS_SANITIZER)
-inline constexpr std::size_t kListingStackBytes = std::size_t{64} << 20;
-#else
-inline constexpr std::size_t kListingStackBytes = std::size_t{4} << 20;
-#endif
+namespace seqshift {
 
 // A thread with a stack of kListingStackBytes mapped whole when it starts,
 // whatever the stack limit, so no depth of nesting has to grow a stack under

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside a virtual X display: starts the real window program with "Show
-# cases" remembered as on, types algorithms into it, and reads the colours
-# its window of cases shows from the X server.
+# cases" and "Full cube notation" remembered as on, under a small stack
+# limit, types algorithms into it, reads the colours its window of cases
+# shows from the X server, and pastes the deepest nesting the reader takes.
 set -euo pipefail
 seqshift=$1
 count_colour=$2
@@ -15,8 +16,12 @@ fail() {
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 mkdir -p "$home/.config/seqshift"
-printf '[window]\nshowCases=true\n' >"$home/.config/seqshift/seqshift.conf"
-HOME=$home XDG_CONFIG_HOME=$home/.config LC_ALL=C "$seqshift" &
+printf '[listing]\nfullNotation=true\n[window]\nshowCases=true\n' \
+  >"$home/.config/seqshift/seqshift.conf"
+(
+  ulimit -S -s 256
+  HOME=$home XDG_CONFIG_HOME=$home/.config LC_ALL=C exec "$seqshift"
+) &
 pid=$!
 
 main=$(timeout 30 xdotool search --sync --onlyvisible --name 'F面変更' | head -n 1) ||
@@ -52,6 +57,15 @@ xdotool key --window "$main" ctrl+a
 xdotool type --window "$main" --delay 20 "R U R'"
 got=$(shows "$yellow" 1 $((sune * 3 / 4))) || fail "after R U R' it still shows $got yellow pixels"
 got=$(shows 009b48 5000 1000000) || fail "after R U R' it shows $got green pixels"
+
+# The deepest nesting, a conjugate of a commutator 1,000 brackets deep, read,
+# listed and drawn on the window's own thread, whose stack began at 256 KiB.
+deep=$(printf '[R: U, %.0s' $(seq 1000))U$(printf ']%.0s' $(seq 1000))
+printf '%s' "$deep" | xclip -selection clipboard
+xdotool key --window "$main" ctrl+a ctrl+v
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "the window ended on the deepest nesting"
+got=$(shows "$yellow" 1 1000000) || fail "after the deepest nesting it shows $got yellow pixels"
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
