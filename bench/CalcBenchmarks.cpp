@@ -5,8 +5,8 @@
 #include "bench/EngineFloor.h"
 #include "bench/SequenceInputs.h"
 #include "calc/AnsiText.h"
-#include "calc/FullListing.h"
 #include "calc/Inversion.h"
+#include "calc/ListText.h"
 #include "calc/Listing.h"
 #include "calc/Reorientation.h"
 #include "regexp/Pcre2RegExp.h"
@@ -77,12 +77,14 @@ BENCHMARK(BM_BuildListing)->Apply(Sizes)->Apply(NotationSizes);
 void BM_FullListing(benchmark::State& state) {
   const std::string input = InputFor(state);
   TRegExp& regExp = ListingRegExp();
+  ListingOptions full;
+  full.reading = Reading::Full;
   for (auto _ : state) {
     std::size_t bytes = 0;
-    const auto problem = EmitFullListing(
-        regExp, input, [&bytes](std::string_view inverse, std::string_view sequence) {
-          bytes += inverse.size() + sequence.size();
-        });
+    std::string text = input;
+    const auto problem = ListText(regExp, text, full, [&bytes](const ListingLine& line) {
+      bytes += line.inverse.size() + line.sequence.size();
+    });
     if (problem) state.SkipWithError(problem->reason.c_str());
     benchmark::DoNotOptimize(bytes);
   }

@@ -34,11 +34,11 @@ std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
 // from the original. One inverse buffer serves the four lines.
 void EmitListing(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
   std::string inverse;
-  for (std::size_t line = 0; line <= kTurns.size(); ++line) {
-    if (line > 0) ReorientInPlace(text, Turn::By90);
+  for (std::size_t index = 0; index <= kTurns.size(); ++index) {
+    if (index > 0) ReorientInPlace(text, Turn::By90);
     inverse.clear();
     AppendInverse(regExp, text, inverse);
-    onLine(inverse, text);
+    onLine({index, inverse, text});
   }
 }
 
@@ -46,8 +46,8 @@ std::array<std::string, 4> BuildListing(TRegExp& regExp, std::string_view text) 
   std::array<std::string, 4> lines;
   std::string turned(text);
   std::size_t next = 0;
-  EmitListing(regExp, turned, [&](std::string_view inverse, std::string_view sequence) {
-    lines[next++] = FormatListingLine(inverse, sequence);
+  EmitListing(regExp, turned, [&](const ListingLine& line) {
+    lines[next++] = FormatListingLine(line.inverse, line.sequence);
   });
   return lines;
 }

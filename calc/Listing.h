@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "calc/ListingLine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
 namespace seqshift {
@@ -29,15 +29,11 @@ std::string FormatListingLine(std::string_view inverse, std::string_view sequenc
 // The listing line of `sequence`, with its inverse.
 std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence);
 
-// Receives one line of a listing as its two parts, which ListingLineParts
-// joins. The views last until it returns.
-using ListingLineHandler = std::function<void(std::string_view inverse, std::string_view sequence)>;
-
 // Computes the listing's four lines, as-is, 90, 180 and 270, and hands each to
-// `onLine` before the next is computed, so a failure leaves the lines already
-// handed over in place. `text` is given up to it: it is re-oriented itself from
-// line to line, so a long text is held once, and is left holding the 270
-// degree sequence, or the last one made before a failure.
+// `onLine` (without a tree) before the next is computed, so a failure leaves
+// the lines already handed over in place. `text` is given up to it: it is
+// re-oriented itself from line to line, so a long text is held once, and is
+// left holding the 270 degree sequence, or the last one made before a failure.
 void EmitListing(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine);
 
 // The four lines of the listing, in order.

@@ -1,5 +1,6 @@
 #include "cli/AlgorithmSheet.h"
 
+#include "cube/LineCases.h"
 #include "cube/MarkupText.h"
 
 namespace seqshift {
@@ -44,7 +45,7 @@ std::string CellEnd(std::size_t line, const cube::MoveCounts* counts) {
   std::string end;
   if (counts != nullptr) {
     end += R"(<p class="counts">)";
-    end += MoveCountsText(*counts);
+    end += cube::MoveCountsText(*counts);
     end += "</p>";
   }
   end += "</td>";
@@ -66,11 +67,5 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
 }
 
 }  // namespace sheet
-
-std::string MoveCountsText(const cube::MoveCounts& counts) {
-  return "HTM " + cube::CountText(counts.htm) + " \xC2\xB7 STM " + cube::CountText(counts.stm) +
-         " \xC2\xB7 QTM " + cube::CountText(counts.qtm) + " \xC2\xB7 ETM " +
-         cube::CountText(counts.etm);
-}
 
 }  // namespace seqshift

@@ -29,7 +29,4 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why);
 
 }  // namespace sheet
 
-// "HTM 7 · STM 7 · QTM 8 · ETM 7".
-std::string MoveCountsText(const cube::MoveCounts& counts);
-
 }  // namespace seqshift

@@ -87,7 +87,7 @@ BatchedLister::BatchedLister(const CommandLine& commandLine, const EngineFactory
       out_(out),
       errors_(errors),
       lister_(commandLine, engineFactory),
-      batchLines_(commandLine.diagrams ? kBatchLinesWithPictures : kBatchLines) {}
+      batchLines_(commandLine.listing.cases ? kBatchLinesWithPictures : kBatchLines) {}
 
 BatchedLister::~BatchedLister() = default;
 

@@ -38,18 +38,18 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--version") {
       return Only(CommandLine::Action::ShowVersion);
     } else if (argument == "--notation=plain") {
-      commandLine.notation = CommandLine::Notation::Plain;
+      commandLine.listing.reading = Reading::Plain;
     } else if (argument == "--notation=full") {
-      commandLine.notation = CommandLine::Notation::Full;
+      commandLine.listing.reading = Reading::Full;
     } else if (argument == "--mirror=M" || argument == "--mirror=S") {
-      commandLine.mirror =
+      commandLine.listing.mirror =
           argument.back() == 'M' ? notation::MirrorPlane::M : notation::MirrorPlane::S;
     } else if (argument.starts_with("--mirror")) {
       std::string error = Quoted(argument);
       error += ": the mirror is --mirror=M (across the M slice, for the other hand) or --mirror=S";
       return UsageError(std::move(error));
     } else if (argument == "--diagrams") {
-      commandLine.diagrams = true;
+      commandLine.listing.cases = true;
     } else if (argument == "--page") {
       commandLine.page = true;
     } else if (argument == "--net") {
@@ -91,16 +91,16 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (argument == "--") break;
     plainAsked = plainAsked || argument == "--notation=plain";
   }
-  if (commandLine.mirror) {
+  if (commandLine.listing.mirror) {
     if (plainAsked)
       return UsageError("--mirror reads full notation; it does not go with --notation=plain");
-    commandLine.notation = CommandLine::Notation::Full;
+    commandLine.listing.reading = Reading::Full;
   }
   // A picture is made of the notation's tree too.
-  if (commandLine.diagrams) {
+  if (commandLine.listing.cases) {
     if (plainAsked)
       return UsageError("--diagrams reads full notation; it does not go with --notation=plain");
-    commandLine.notation = CommandLine::Notation::Full;
+    commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
     return UsageError("--net and --colours change the pictures; they go with --diagrams");
   }

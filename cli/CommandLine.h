@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/notation/NotationMirror.h"
+#include "calc/ListingOptions.h"
 #include "cube/CaseDiagram.h"
 
 namespace seqshift {
@@ -17,18 +17,14 @@ inline constexpr std::size_t kLargestMaxLineBytes = std::size_t{1} << 50;
 
 struct CommandLine {
   enum class Action { ListSequences, ListStandardInput, ShowHelp, ShowVersion, UsageError };
-  // How sequences are read: by the plain listing's rules, or as full cube
-  // notation (--notation=full).
-  enum class Notation { Plain, Full };
 
   Action action = Action::ListStandardInput;
-  Notation notation = Notation::Plain;
-  // --mirror=M or --mirror=S: the mirror of each algorithm is listed instead
-  // of the algorithm. It reads full notation.
-  std::optional<notation::MirrorPlane> mirror;
-  // --diagrams: a picture of the case each line solves, before the line. It
-  // reads full notation. --net and --colours=U,R,F,D,L,B change the pictures.
-  bool diagrams = false;
+  // What a listing is: --notation=plain or --notation=full; --mirror=M or
+  // --mirror=S, the mirror of each algorithm instead of the algorithm;
+  // --diagrams, a picture of the case each line solves before the line (the
+  // last two read full notation).
+  ListingOptions listing;
+  // --net and --colours=U,R,F,D,L,B change the pictures.
   cube::DiagramStyle diagramStyle;
   // --page: the whole output as one HTML document, an algorithm sheet with
   // the four lines of each sequence side by side and their move counts.

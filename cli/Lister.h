@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "calc/ListingOptions.h"
 #include "cli/CommandLine.h"
-#include "cube/CaseDiagram.h"
+#include "cube/LineCases.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
@@ -23,10 +23,10 @@ class ListingSink {
   virtual void Note(std::string_view note) = 0;
 };
 
-// Lists sequences in the notation the command line asked for, with a
-// regular-expression component of its own, set up as the window sets up its
-// own; a sequence that is not full notation is listed the plain way, with a
-// note.
+// Lists sequences as the command line asked, with a regular-expression
+// component of its own, set up as the window sets up its own: each line with
+// its picture and its sheet's cell around it, when asked for; a sequence
+// that is not full notation is listed the plain way, with a note.
 class Lister {
  public:
   Lister(const CommandLine& commandLine, const EngineFactory& engineFactory);
@@ -41,18 +41,18 @@ class Lister {
   std::size_t CellsOfOpenRow() const { return page_ ? linesWritten_ % 4 : 0; }
 
  private:
-  void ListOrNote(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
+  void WriteLine(const ListingLine& line, ListingSink& sink);
 
-  CommandLine::Notation notation_;
-  std::optional<notation::MirrorPlane> mirror_;
-  bool diagrams_;
+  ListingOptions options_;
   bool page_;
-  cube::DiagramStyle diagramStyle_;
-  std::string before_;  // what goes before a listing line: its cell, its picture
-  // A sheet's line as text of the page.
+  cube::LineCases cases_;
+  std::unique_ptr<TRegExp> regExp_;
+  // Made in the same room line after line: what goes before a listing line
+  // (its cell, its picture) and after it, and on a sheet the line as text.
+  std::string before_;
+  std::string after_;
   std::string shownInverse_;
   std::string shownSequence_;
-  std::unique_ptr<TRegExp> regExp_;
   std::size_t linesWritten_ = 0;  // of the sequence listed last
 };
 

@@ -16,9 +16,6 @@ struct Point {
   double y;
 };
 
-// Titles longer than this are cut at a character boundary and end in "…".
-constexpr std::size_t kTitleBytes = 100;
-
 // Coordinates to a tenth of a unit.
 void AppendNumber(std::string& out, double value) {
   const long tenths = std::lround(value * 10);
@@ -180,24 +177,16 @@ View MakeNetView() {
   return view;
 }
 
+// The title names the algorithm as it is given, its control characters as
+// spaces, so the picture stays on one line.
 void AppendTitle(std::string& out, std::string_view algorithm) {
   out += "<title>Case after the inverse of: ";
-  std::string_view shown = algorithm;
-  if (shown.size() > kTitleBytes) {
-    std::size_t cut = kTitleBytes;
-    // Not inside a UTF-8 character: continuation bytes are 10xxxxxx.
-    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-    shown = shown.substr(0, cut);
-  }
-  // A control character such as a line break or a vertical tab becomes a
-  // space, so the picture stays on one line.
-  std::string spaced(shown);
+  std::string spaced(algorithm);
   for (char& c : spaced) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';
   }
   AppendMarkupText(out, spaced);
-  if (shown.size() < algorithm.size()) out += "\xE2\x80\xA6";
   out += "</title>";
 }
 

@@ -23,8 +23,9 @@ struct DiagramStyle {
 // on one line. Every sticker is one element with its facelet in
 // data-facelet ("U1" to "B9") and its colour in fill; every arrow carries the
 // facelets of its tail and tip in data-from and data-to. Its <title> names
-// the algorithm, shortened when long, its control characters as spaces and
-// what XML forbids as U+FFFD, so the picture is well-formed XML for any text.
+// the algorithm (shortened by the caller: see ShortName), its control
+// characters as spaces and what XML forbids as U+FFFD, so the picture is
+// well-formed XML for any text.
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
                            const DiagramStyle& style = {});
 // The same picture, appended to `out`.

@@ -23,9 +23,6 @@ constexpr Facelet FaceletOf(Face face, int number) {  // number 1 to 9
 constexpr Face FaceOf(Facelet facelet) {
   return static_cast<Face>(facelet / 9);
 }
-constexpr bool IsCentre(Facelet facelet) {
-  return facelet % 9 == 4;
-}
 
 // "U1" to "B9".
 std::string FaceletName(Facelet facelet);

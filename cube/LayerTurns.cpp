@@ -1,5 +1,7 @@
 #include "cube/LayerTurns.h"
 
+#include "cube/MoveLayers.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -103,36 +105,6 @@ Permutation LayersQuarter(Layer face, int first, int last) {
 
 namespace {
 
-// Which layers of which face a move turns, as seen from that face.
-struct LayerRange {
-  Layer face;
-  int first;
-  int last;
-};
-
-LayerRange RangeOf(const notation::Move& move) {
-  using notation::Spelling;
-  switch (move.layer) {
-    case Layer::M:
-      return {Layer::L, 2, 2};
-    case Layer::E:
-      return {Layer::D, 2, 2};
-    case Layer::S:
-      return {Layer::F, 2, 2};
-    case Layer::x:
-      return {Layer::R, 1, 3};
-    case Layer::y:
-      return {Layer::U, 1, 3};
-    case Layer::z:
-      return {Layer::F, 1, 3};
-    default:
-      break;
-  }
-  if (move.prefix.First() != 0) return {move.layer, move.prefix.First(), move.prefix.Last()};
-  if (move.spelling == Spelling::Rotation) return {move.layer, 1, 3};
-  return {move.layer, 1, move.spelling == Spelling::Single ? 1 : 2};
-}
-
 // Every face's every range of layers, turned 0 to 3 quarters: a move is
 // looked up, not composed, as pictures of many short algorithms need.
 class MoveTable {
@@ -172,8 +144,7 @@ class MoveTable {
 
 const Permutation& MovePermutation(const notation::Move& move) {
   static const MoveTable table;
-  // Every layer turn repeats after four quarters.
-  return table.Of(RangeOf(move), ((move.amount % 4) + 4) % 4);
+  return table.Of(RangeOf(move), QuartersOf(move.amount));
 }
 
 }  // namespace seqshift::cube

@@ -1,6 +1,7 @@
 #include "cube/MoveCounts.h"
 
-#include <type_traits>
+#include "cube/AlgorithmWalk.h"
+#include "cube/MoveLayers.h"
 
 namespace seqshift::cube {
 
@@ -18,80 +19,36 @@ std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
   return b != 0 && a > kMost / b ? kMost : a * b;
 }
 
-MoveCounts operator+(const MoveCounts& a, const MoveCounts& b) {
-  return {Add(a.htm, b.htm), Add(a.stm, b.stm), Add(a.qtm, b.qtm), Add(a.etm, b.etm)};
-}
-
-MoveCounts operator*(const MoveCounts& a, Amount amount) {
-  const auto times = static_cast<std::uint64_t>(amount < 0 ? -static_cast<std::int64_t>(amount)
-                                                           : static_cast<std::int64_t>(amount));
-  return {Times(a.htm, times), Times(a.stm, times), Times(a.qtm, times), Times(a.etm, times)};
-}
-
-enum class Kind { FaceTurn, Slice, Rotation };
-
-Kind KindOf(const Move& move) {
-  switch (move.layer) {
-    case Layer::M:
-    case Layer::E:
-    case Layer::S:
-      return Kind::Slice;
-    case Layer::x:
-    case Layer::y:
-    case Layer::z:
-      return Kind::Rotation;
-    default:
+MoveCounts CountMove(const Move& move) {
+  if (QuartersOf(move.amount) == 0) return {0, 0, 0, 1};
+  const std::uint64_t quarterTurns = QuartersOf(move.amount) == 2 ? 2 : 1;
+  switch (KindOf(RangeOf(move))) {
+    case MoveKind::FaceTurn:
+      return {1, 1, quarterTurns, 1};
+    case MoveKind::Slice:
+      return {2, 1, 2 * quarterTurns, 1};
+    case MoveKind::Rotation:
       break;
   }
-  if (move.spelling == Spelling::Rotation) return Kind::Rotation;
-  const int first = move.prefix.First();
-  const int last = move.prefix.Last();
-  if (first == 1 && last == 3) return Kind::Rotation;
-  if (first == 2 && last == 2) return Kind::Slice;
-  // The face, its wide move, the opposite face or the opposite wide move.
-  return Kind::FaceTurn;
-}
-
-MoveCounts CountMove(const Move& move) {
-  const int quarters = ((move.amount % 4) + 4) % 4;
-  MoveCounts counts{0, 0, 0, 1};
-  if (quarters == 0) return counts;
-  const std::uint64_t quarterTurns = quarters == 2 ? 2 : 1;
-  switch (KindOf(move)) {
-    case Kind::FaceTurn:
-      return {1, 1, quarterTurns, 1};
-    case Kind::Slice:
-      return {2, 1, 2 * quarterTurns, 1};
-    case Kind::Rotation:
-      return counts;
-  }
-  return counts;
+  return {0, 0, 0, 1};
 }
 
 }  // namespace
 
+void MoveCounts::Follow(const MoveCounts& next) {
+  htm = Add(htm, next.htm);
+  stm = Add(stm, next.stm);
+  qtm = Add(qtm, next.qtm);
+  etm = Add(etm, next.etm);
+}
+
+MoveCounts MoveCounts::Power(std::int64_t count) const {
+  const auto times = static_cast<std::uint64_t>(count < 0 ? -count : count);
+  return {Times(htm, times), Times(stm, times), Times(qtm, times), Times(etm, times)};
+}
+
 MoveCounts CountMoves(const Sequence& sequence) {
-  MoveCounts total;
-  for (const Node& node : sequence) {
-    total = total + VisitNode(node, [](const auto& part) -> MoveCounts {
-              using Part = std::decay_t<decltype(part)>;
-              if constexpr (std::is_same_v<Part, Move>) {
-                return CountMove(part);
-              } else if constexpr (std::is_same_v<Part, Pause>) {
-                return {};
-              } else if constexpr (std::is_same_v<Part, Group>) {
-                return CountMoves(part.body) * part.amount;
-              } else if constexpr (std::is_same_v<Part, Commutator>) {
-                const MoveCounts a = CountMoves(part.first);
-                const MoveCounts b = CountMoves(part.second);
-                return (a + a + b + b) * part.amount;
-              } else {
-                const MoveCounts setup = CountMoves(part.setup);
-                return (setup + setup + CountMoves(part.body)) * part.amount;
-              }
-            });
-  }
-  return total;
+  return ExpandAlgorithm<MoveCounts>(sequence, &CountMove);
 }
 
 std::string CountText(std::uint64_t count) {

@@ -21,6 +21,13 @@ struct MoveCounts {
   std::uint64_t stm = 0;
   std::uint64_t qtm = 0;
   std::uint64_t etm = 0;
+
+  // As an algorithm's walk needs them: the counts of this, then `next`; an
+  // undone algorithm has the same counts; repeats multiply them.
+  void Follow(const MoveCounts& next);
+  MoveCounts Inverse() const { return *this; }
+  MoveCounts Power(std::int64_t count) const;
+
   bool operator==(const MoveCounts&) const = default;
 };
 

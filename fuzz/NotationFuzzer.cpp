@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/FullListing.h"
+#include "calc/ListText.h"
 #include "calc/Listing.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
@@ -90,9 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const notation::ParseResult parsed = notation::ParseNotation(text);
   std::array<std::string, 4> lines;
   std::size_t count = 0;
-  const auto problem = seqshift::EmitFullListing(
-      regExp, text, [&](std::string_view inverse, std::string_view sequence) {
-        lines.at(count++) = seqshift::FormatListingLine(inverse, sequence);
+  std::string listed = text;
+  seqshift::ListingOptions full;
+  full.reading = seqshift::Reading::Full;
+  const auto problem =
+      seqshift::ListText(regExp, listed, full, [&](const seqshift::ListingLine& line) {
+        Check(line.index == count && (line.tree != nullptr) == !parsed.problem);
+        lines.at(count++) = seqshift::FormatListingLine(line.inverse, line.sequence);
       });
   Check(count == 4);
   Check(problem.has_value() == parsed.problem.has_value());

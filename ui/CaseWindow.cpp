@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
+#include "cube/LineCases.h"
+
 namespace seqshift {
 
 namespace {
@@ -28,10 +30,6 @@ QString AngleName(std::size_t line) {
     default:
       return QStringLiteral("270");
   }
-}
-
-QString CountText(std::uint64_t count) {
-  return QString::fromStdString(cube::CountText(count));
 }
 
 }  // namespace
@@ -61,26 +59,18 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
 }
 
 void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                          const QString& sequence) {
+                          const QString& name) {
   problem_->hide();
   QSvgWidget* picture = pictures_[line];
   picture->load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
   picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
-  // A long sequence is named by its start, as the picture's own title does.
-  constexpr qsizetype kShown = 100;
-  const QString shown =
-      sequence.size() <= kShown ? sequence : sequence.left(kShown) + QChar(0x2026);
   const QString description =
-      QCoreApplication::translate("CaseWindow", "Case after the inverse of: %1").arg(shown);
+      QCoreApplication::translate("CaseWindow", "Case after the inverse of: %1").arg(name);
   picture->setToolTip(description);
   picture->setAccessibleName(description);
   picture->show();
-  SetCaption(line, QStringLiteral("%1\nHTM %2  STM %3\nQTM %4  ETM %5")
-                       .arg(AngleName(line))
-                       .arg(CountText(counts.htm))
-                       .arg(CountText(counts.stm))
-                       .arg(CountText(counts.qtm))
-                       .arg(CountText(counts.etm)));
+  SetCaption(line, AngleName(line) + u'\n' +
+                       QString::fromStdString(cube::MoveCountsText(counts, cube::CountRows::Two)));
 }
 
 void CaseWindow::SetCaption(std::size_t line, const QString& caption) {

@@ -23,9 +23,10 @@ class CaseWindow : public QWidget {
   CaseWindow(QWidget* follows, std::function<void()> onClosed);
 
   // Line `line`'s picture, as SVG text, the counts of its moves, and the
-  // sequence it pictures, for its tool tip and screen readers.
+  // short name of the sequence it pictures, for its tool tip and screen
+  // readers.
   void ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                const QString& sequence);
+                const QString& name);
   // No pictures, and why: the text is not cube notation.
   void ShowNoCases(const QString& why);
 

@@ -52,7 +52,6 @@ class LongTextEdit : public QAbstractScrollArea {
   // where it was.
   void appendText(const QString& text);
 
-  bool isReadOnly() const { return false; }
   QString selectedText() const;
   qsizetype cursorPosition() const { return cursor_; }
   qsizetype anchorPosition() const { return anchor_; }

@@ -11,13 +11,9 @@
 #include <limits>
 #include <utility>
 
-#include "calc/FullListing.h"
 #include "calc/Inversion.h"
+#include "calc/ListText.h"
 #include "calc/Listing.h"
-#include "calc/notation/NotationRendering.h"
-#include "cube/CaseDiagram.h"
-#include "cube/CaseState.h"
-#include "cube/MoveCounts.h"
 #include "ui/Application.h"
 #include "ui/QtText.h"
 
@@ -219,57 +215,40 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // An engine that could not be made at start is made here, and starts with
   // its own defaults: the listing needs both flags on.
   if (!flagsOn_) SwitchFlagsOn();
-  const auto appendLine = [this](std::string_view inverse, std::string_view sequence) {
-    std::string line = FormatListingLine(inverse, sequence);
-    line.push_back('\n');
-    Memo1->appendText(ToQString(line));
-  };
-  std::optional<notation::MirrorPlane> mirror;
-  if (MirrorMAction->isChecked()) mirror = notation::MirrorPlane::M;
-  if (MirrorSAction->isChecked()) mirror = notation::MirrorPlane::S;
-  const bool showCases = ShowCasesAction->isChecked();
-  std::size_t caseLine = 0;
-  const auto showCase = [this, &caseLine](const notation::Sequence& tree) {
-    ShowCase(caseLine++, tree);
-  };
-  if (FullNotationAction->isChecked() || mirror) {
-    // The pictures are made of the listing's own trees.
-    const auto problem = EmitFullListing(*RegExpObj, text, appendLine, mirror,
-                                         showCases ? ListingTreeHandler(showCase) : nullptr);
-    if (showCases && problem) ShowNoCases(*problem);
-    // A half-typed "[R," is normal while typing: a tip, not an error box.
-    Edit1->setToolTip(
-        problem ? QCoreApplication::translate("TForm1", "Column %1: %2; listed as plain text")
-                      .arg(problem->column)
-                      .arg(ToQString(problem->reason))
-                : QString());
-  } else {
-    Edit1->setToolTip(QString());
-    // The pictures read the text as notation whatever the listing does;
-    // first, as the listing turns the text in place.
-    if (showCases) {
-      const auto problem = ForEachListingTree(
-          text, std::nullopt,
-          [this](const notation::Sequence& tree, std::size_t line) { ShowCase(line, tree); });
-      if (problem) {
-        ShowNoCases(*problem);
-      }
-    }
-    // The text read is not needed after the listing: it is turned in place.
-    EmitListing(*RegExpObj, text, appendLine);
-  }
+  const ListingOptions options = ChosenListing();
+  const auto problem = ListText(*RegExpObj, text, options, [&](const ListingLine& line) {
+    std::string shown = FormatListingLine(line.inverse, line.sequence);
+    shown.push_back('\n');
+    Memo1->appendText(ToQString(shown));
+    if (options.cases && line.tree != nullptr) ShowCase(line);
+  });
+  // A half-typed "[R," is normal while typing: a tip, not an error box.
+  Edit1->setToolTip(problem && options.ReadsNotation()
+                        ? QCoreApplication::translate("TForm1", kPlainListingNote)
+                              .arg(problem->column)
+                              .arg(ToQString(problem->reason))
+                        : QString());
+  if (problem && options.cases) ShowNoCases(*problem);
 }
 
-void TForm1::ShowCase(std::size_t line, const notation::Sequence& tree) {
-  // A picture's title and tool tip name the line by its start: a long line
-  // rendered whole for them would cost more than its picture.
-  constexpr std::size_t kNamedParts = 48;
-  const auto named = static_cast<std::ptrdiff_t>(std::min(tree.size(), kNamedParts));
-  std::string sequence =
-      notation::RenderNotation(notation::Sequence(tree.begin(), tree.begin() + named));
-  if (tree.size() > kNamedParts) sequence += " \u2026";
-  cases_->ShowCase(line, cube::CaseDiagramSvg(cube::CaseState::Of(tree), sequence),
-                   cube::CountMoves(tree), ToQString(sequence));
+std::string TForm1::InvertSequence(std::string_view sequence) {
+  return seqshift::InvertSequence(*RegExpObj, sequence);
+}
+
+ListingOptions TForm1::ChosenListing() const {
+  ListingOptions options;
+  options.reading = FullNotationAction->isChecked() ? Reading::Full : Reading::Plain;
+  if (MirrorMAction->isChecked()) options.mirror = notation::MirrorPlane::M;
+  if (MirrorSAction->isChecked()) options.mirror = notation::MirrorPlane::S;
+  options.cases = ShowCasesAction->isChecked();
+  return options;
+}
+
+void TForm1::ShowCase(const ListingLine& line) {
+  std::string picture;
+  lineCases_.AppendPicture(picture, line);
+  cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
+                   ToQString(cube::ShortName(line.sequence)));
 }
 
 void TForm1::ShowNoCases(const notation::SyntaxProblem& problem) {

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "calc/ListingLine.h"
+#include "calc/ListingOptions.h"
 #include "calc/notation/NotationMirror.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationTree.h"
+#include "cube/LineCases.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 #include "ui/CaseWindow.h"
@@ -64,8 +67,9 @@ class TForm1 : public QScrollArea {
   void FormCreate(QObject* Sender);
   // Frees the regular-expression component.
   void FormDestroy(QObject* Sender);
-  // Rebuilds Memo1 from the current text of Edit1.
+  // Rebuilds Memo1 from the current text of Edit1, as the actions say.
   void Edit1Change(QObject* Sender);
+  // The inverse of `sequence`, found through RegExpObj.
   std::string InvertSequence(std::string_view sequence);
 
   // Edit1's context menu: the standard edit actions, then FullNotationAction,
@@ -79,8 +83,10 @@ class TForm1 : public QScrollArea {
  private:
   void BuildLayout();
   void BuildActions();
-  // Draws listing line `line`'s case, `tree`, in the window of cases.
-  void ShowCase(std::size_t line, const notation::Sequence& tree);
+  // What the actions say a listing is.
+  ListingOptions ChosenListing() const;
+  // Draws the case of `line`, which carries its tree, in the window of cases.
+  void ShowCase(const ListingLine& line);
   // Says in the window of cases why there are none.
   void ShowNoCases(const notation::SyntaxProblem& problem);
   void SwitchFlagsOn();
@@ -91,6 +97,7 @@ class TForm1 : public QScrollArea {
   QWidget* client_ = nullptr;
   CaseWindow* cases_ = nullptr;
   RememberedChoices choices_;
+  cube::LineCases lineCases_;
   bool flagsOn_ = false;
 };
 

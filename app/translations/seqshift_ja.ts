@@ -16,7 +16,7 @@
         <translation>S 面で鏡映（前後反転）</translation>
     </message>
     <message>
-        <source>Column %1: %2; listed as plain text</source>
+        <source>column %1: %2; listed as plain text</source>
         <translation>%1 文字目: %2。通常の読み方で表示しています</translation>
     </message>
     <message>

@@ -55,9 +55,8 @@ void AppendMove(std::string& out, const Move& move, Direction direction) {
   AppendAmount(out, direction == Direction::Forward ? move.amount : -move.amount);
 }
 
-// Written backwards, each part is undone as InvertNotation undoes it: a move's
-// amount changes sign, a group undoes its inside, [A, B] becomes [B, A] and
-// [A: B] becomes [A: B'].
+// Written backwards, each part undone: a move's amount changes sign, a group undoes its inside, [A,
+// B] becomes [B, A] and [A: B] becomes [A: B'].
 void AppendNode(std::string& out, const Node& node, Direction direction) {
   constexpr Direction kForward = Direction::Forward;
   const bool inverse = direction == Direction::Inverse;

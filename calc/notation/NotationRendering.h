@@ -7,7 +7,7 @@
 namespace seqshift::notation {
 
 // Which way a tree is written: as it is, or as the sequence that undoes it
-// (what InvertNotation gives, written without making it).
+// (written straight from the tree, without making the undoing tree).
 enum class Direction { Forward, Inverse };
 
 // The canonical spelling of `sequence`, or of its inverse: single spaces between parts, amounts

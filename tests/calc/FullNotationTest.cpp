@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/FullListing.h"
+#include "calc/ListText.h"
 #include "calc/Listing.h"
 #include "calc/notation/NotationMirror.h"
 #include "calc/notation/NotationParser.h"
@@ -190,10 +190,13 @@ std::array<ListedLine, 4> FullListing(const std::string& text,
   SwitchListingFlagsOn(regExp);
   std::array<ListedLine, 4> lines;
   std::size_t next = 0;
-  const auto found =
-      EmitFullListing(regExp, text, [&](std::string_view inverse, std::string_view sequence) {
-        lines.at(next++) = {std::string(inverse), std::string(sequence)};
-      });
+  std::string listed = text;
+  ListingOptions full;
+  full.reading = Reading::Full;
+  const auto found = ListText(regExp, listed, full, [&](const ListingLine& line) {
+    EXPECT_EQ(line.index, next);
+    lines.at(next++) = {std::string(line.inverse), std::string(line.sequence)};
+  });
   EXPECT_EQ(next, 4u);
   if (problem) *problem = found;
   return lines;
@@ -397,12 +400,12 @@ TEST(FullNotation, AMirroredListingIsTrueOnTheCube) {
   TRegExp regExp{Pcre2EngineFactory()};
   SwitchListingFlagsOn(regExp);
   std::vector<ListedLine> lines;
-  const auto problem = EmitFullListing(
-      regExp, "R U R' U' // sexy move",
-      [&](std::string_view inverse, std::string_view sequence) {
-        lines.push_back({std::string(inverse), std::string(sequence)});
-      },
-      notation::MirrorPlane::M);
+  std::string text = "R U R' U' // sexy move";
+  ListingOptions mirrored;
+  mirrored.mirror = notation::MirrorPlane::M;
+  const auto problem = ListText(regExp, text, mirrored, [&](const ListingLine& line) {
+    lines.push_back({std::string(line.inverse), std::string(line.sequence)});
+  });
   EXPECT_FALSE(problem);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].sequence, "L' U' L U");

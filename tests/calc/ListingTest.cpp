@@ -63,8 +63,8 @@ TEST(Listing, AFailedInversionStopsTheRunAndKeepsTheLinesBeforeIt) {
     std::vector<std::string> lines;
     std::string text = "R U";
     EXPECT_THROW(EmitListing(SwitchListingFlagsOn(regExp), text,
-                             [&](std::string_view inverse, std::string_view sequence) {
-                               lines.push_back(FormatListingLine(inverse, sequence));
+                             [&](const ListingLine& line) {
+                               lines.push_back(FormatListingLine(line.inverse, line.sequence));
                              }),
                  EOleException);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(failingCall - 1));

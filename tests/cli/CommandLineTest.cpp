@@ -8,7 +8,7 @@ namespace {
 using Action = CommandLine::Action;
 
 TEST(CommandLine, ReadsOptionsAndSequences) {
-  using Notation = CommandLine::Notation;
+  using Notation = Reading;
   struct Case {
     std::vector<std::string_view> arguments;
     Action action;
@@ -60,7 +60,7 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
     EXPECT_EQ(commandLine.action, c.action);
     EXPECT_EQ(commandLine.sequences, c.sequences);
     if (c.action != Action::UsageError) {
-      EXPECT_EQ(commandLine.notation, c.notation);
+      EXPECT_EQ(commandLine.listing.reading, c.notation);
     }
   }
   EXPECT_EQ(ParseCommandLine({"-x"}).error, "unknown option '-x'");

@@ -12,6 +12,7 @@
 #include "calc/notation/NotationParser.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
+#include "cube/LineCases.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
 
@@ -209,11 +210,15 @@ TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
   // Line breaks and other controls would break the line and the XML.
   EXPECT_EQ(Read(cube::CaseDiagramSvg(solved, "R\nU\v\fF\r\tB\x7F")).title,
             "Case after the inverse of: R U  F  B ");
+  // A long line goes by its start, cut at a character boundary.
   std::string longText;
   while (longText.size() < 300) longText += "R U R' \xE3\x81\x82 ";  // with a three-byte character
-  const std::string title = Read(cube::CaseDiagramSvg(solved, longText)).title;
-  EXPECT_LT(title.size(), 140U);
-  EXPECT_TRUE(title.ends_with("\xE2\x80\xA6"));
+  const std::string name = cube::ShortName(longText);
+  EXPECT_LE(name.size(), 100U + 3U);
+  EXPECT_TRUE(name.ends_with("\xE2\x80\xA6"));
+  EXPECT_TRUE(longText.starts_with(name.substr(0, name.size() - 3)));
+
+  EXPECT_EQ(cube::ShortName("R U"), "R U");
 }
 
 TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {
@@ -240,7 +245,7 @@ TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {
   // Cut inside a character that is not UTF-8 either.
   std::string longText(99, 'R');
   longText += "\xE3\x81\xFF\xFF";
-  EXPECT_EQ(testing::XmlProblem(cube::CaseDiagramSvg(sune, longText)), "");
+  EXPECT_EQ(testing::XmlProblem(cube::CaseDiagramSvg(sune, cube::ShortName(longText))), "");
 }
 
 TEST(ColourScheme, SixColoursOrAReason) {

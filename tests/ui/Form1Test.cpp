@@ -93,7 +93,10 @@ class Form1Test : public QObject {
     QCOMPARE(form->Memo1->geometry(), QRect(8, 72, 265, 109));
     QCOMPARE(form->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(form->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!form->Memo1->isReadOnly());
+    // The output field takes typing, as an editable field does.
+    const QString listing = form->Memo1->toPlainText();
+    QTest::keyClicks(form->Memo1, QStringLiteral("xy"));
+    QCOMPARE(form->Memo1->toPlainText().size(), listing.size() + 2);
     QCOMPARE(form->Edit1->font().pixelSize(), 12);
     QCOMPARE(form->Edit1->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(form->Label1->focusPolicy(), Qt::NoFocus);
@@ -133,12 +136,13 @@ class Form1Test : public QObject {
              QStringLiteral("<i>(F' z')</i><br>z F"));
     QCOMPARE(form->Edit1->toolTip(), QString());
 
-    // Half typed: listed the plain way, the reason in the tool tip, no box.
+    // Half typed: listed the plain way, the reason in the tool tip, no box,
+    // in the command line's words.
     form->Edit1->setText(QStringLiteral("[R,"));
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1),
              QStringLiteral("<i>(F,')</i><br>[F,"));
     QCOMPARE(form->Edit1->toolTip(),
-             QStringLiteral("Column 4: expected ']' to close the bracket opened at column 1; "
+             QStringLiteral("column 4: expected ']' to close the bracket opened at column 1; "
                             "listed as plain text"));
     QVERIFY(boxes_.empty());
 
@@ -188,9 +192,9 @@ class Form1Test : public QObject {
     QList<QImage> first;
     for (std::size_t line = 0; line < 4; ++line) {
       QVERIFY(form->Cases()->Picture(line)->renderer()->isValid());
-      QCOMPARE(
-          form->Cases()->Caption(line)->text(),
-          angles[static_cast<qsizetype>(line)] + QStringLiteral("\nHTM 7  STM 7\nQTM 8  ETM 7"));
+      QCOMPARE(form->Cases()->Caption(line)->text(),
+               angles[static_cast<qsizetype>(line)] +
+                   QStringLiteral("\nHTM 7 \u00B7 STM 7\nQTM 8 \u00B7 ETM 7"));
       first.push_back(form->Cases()->Picture(line)->grab().toImage());
     }
     QVERIFY(form->Cases()->Picture(1)->toolTip().startsWith(
@@ -368,7 +372,9 @@ class Form1Test : public QObject {
     QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
     QVERIFY(form->verticalScrollBar()->isVisible());
     QCOMPARE(form->Label2->geometry(), label2);
-    QVERIFY(form->Memo1->height() >= 0);
+    // The output field shrinks to nothing below them, never over them.
+    QCOMPARE(form->Memo1->height(), 0);
+    QCOMPARE(form->Memo1->y(), 72);
   }
 
   void errorBoxTextFollowsTheFullStopRule_data() {

@@ -159,9 +159,15 @@ class TextFieldsTest : public QObject {
         onWord + QPoint(0, static_cast<int>(QFontMetricsF(memo.font()).lineSpacing())));
     QCOMPARE(memo.selectedText().size(), line.size() + 1);
 
-    // Drawing it in view costs what the view holds, not the line.
-    const QImage image = memo.grab().toImage();
-    QVERIFY(!image.isNull());
+    // Scrolled to its end, the view draws the line's end: glyphs in the text's
+    // colour stand where the view shows it.
+    const QImage image = memo.viewport()->grab().toImage();
+    const QColor ink = memo.palette().color(QPalette::Text);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) inked += image.pixelColor(x, y) == ink ? 1 : 0;
+    }
+    QVERIFY2(inked > 20, qPrintable(QString::number(inked)));
   }
 
   // Held past the right edge, a drag selection scrolls on by itself.

@@ -1,0 +1,64 @@
+#include "calc/ListText.h"
+
+#include "calc/Listing.h"
+#include "calc/Reorientation.h"
+#include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationReorientation.h"
+
+namespace seqshift {
+
+namespace {
+
+// The full reading: one tree, turned in place a quarter further for each
+// line, since a copy of a large tree costs more than the rest of its line.
+void ListTree(notation::Sequence& tree, std::string_view text, bool mirrored,
+              const ListingLineHandler& onLine) {
+  using notation::Direction;
+  for (std::size_t index = 0; index <= kTurns.size(); ++index) {
+    if (index > 0) ReorientNotation(tree, Turn::By90);
+    const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
+    if (index == 0 && !mirrored) {
+      onLine({index, inverse, text, &tree});
+    } else {
+      const std::string sequence = RenderNotation(tree, Direction::Forward, text.size());
+      onLine({index, inverse, sequence, &tree});
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<notation::SyntaxProblem> ListText(TRegExp& regExp, std::string& text,
+                                                const ListingOptions& options,
+                                                const ListingLineHandler& onLine) {
+  if (!options.ReadsNotation() && !options.cases) {
+    EmitListing(regExp, text, onLine);
+    return std::nullopt;
+  }
+  notation::ParseResult parsed = notation::ParseNotation(text);
+  if (parsed.problem) {
+    EmitListing(regExp, text, onLine);
+    return parsed.problem;
+  }
+  notation::Sequence& tree = parsed.sequence;
+  if (options.ReadsNotation()) {
+    if (options.mirror) MirrorNotation(tree, *options.mirror);
+    ListTree(tree, text, options.mirror.has_value(), onLine);
+    return std::nullopt;
+  }
+  // The plain lines, each with the full reading's tree of the same line.
+  EmitListing(regExp, text, [&](const ListingLine& line) {
+    if (line.index > 0) ReorientNotation(tree, Turn::By90);
+    onLine({line.index, line.inverse, line.sequence, &tree});
+  });
+  return std::nullopt;
+}
+
+std::string PlainListingNote(const notation::SyntaxProblem& problem) {
+  std::string note(kPlainListingNote);
+  note.replace(note.find("%1"), 2, std::to_string(problem.column));
+  note.replace(note.find("%2"), 2, problem.reason);  // last: the reason may hold anything
+  return note;
+}
+
+}  // namespace seqshift

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "calc/notation/NotationMirror.h"
+
+namespace seqshift {
+
+// How a text is read: by the plain rules (every move letter with what
+// follows it is a move), or as full cube notation.
+enum class Reading { Plain, Full };
+
+// What a listing is, as each front end maps its own controls to it.
+struct ListingOptions {
+  Reading reading = Reading::Plain;
+  // The mirror image of the algorithm is listed instead; it reads full
+  // notation whatever `reading` says.
+  std::optional<notation::MirrorPlane> mirror;
+  // Every line carries its tree for the picture of its case: in the full
+  // reading its own, in the plain reading the full reading's line's.
+  bool cases = false;
+
+  bool ReadsNotation() const { return reading == Reading::Full || mirror.has_value(); }
+};
+
+}  // namespace seqshift

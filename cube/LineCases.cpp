@@ -1,0 +1,41 @@
+#include "cube/LineCases.h"
+
+#include "cube/CaseState.h"
+
+namespace seqshift::cube {
+
+namespace {
+
+constexpr std::size_t kShortNameBytes = 100;
+
+}  // namespace
+
+std::string ShortName(std::string_view sequence) {
+  if (sequence.size() <= kShortNameBytes) return std::string(sequence);
+  std::size_t cut = kShortNameBytes;
+  // Not inside a UTF-8 character: continuation bytes are 10xxxxxx.
+  while (cut > 0 && (static_cast<unsigned char>(sequence[cut]) & 0xC0) == 0x80) --cut;
+  std::string name(sequence.substr(0, cut));
+  name += "\u2026";
+  return name;
+}
+
+std::string MoveCountsText(const MoveCounts& counts, CountRows rows) {
+  std::string text = "HTM " + CountText(counts.htm);
+  text += " \u00B7 STM " + CountText(counts.stm);
+  text += rows == CountRows::One ? " \u00B7 " : "\n";
+  text += "QTM " + CountText(counts.qtm);
+  text += " \u00B7 ETM " + CountText(counts.etm);
+  return text;
+}
+
+void LineCases::AppendPicture(std::string& out, const ListingLine& line) const {
+  AppendCaseDiagramSvg(out, CaseState::Of(*line.tree), ShortName(line.sequence), style_);
+}
+
+const MoveCounts& LineCases::Counts(const ListingLine& line) {
+  if (line.index == 0) counts_ = CountMoves(*line.tree);
+  return counts_;
+}
+
+}  // namespace seqshift::cube

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/ListingLine.h"
+#include "cube/CaseDiagram.h"
+#include "cube/MoveCounts.h"
+
+namespace seqshift::cube {
+
+// The name a line's case goes by, in its picture's title and the window's
+// tool tip: the line's sequence, cut past 100 bytes at a character boundary
+// and ended with "…", so a huge line costs no more than a short one.
+std::string ShortName(std::string_view sequence);
+
+// The four counts as cubers quote them, one format for every place that
+// shows them: "HTM 7 · STM 7 · QTM 8 · ETM 7" on one row, or on two rows,
+// "HTM 7 · STM 7" and "QTM 8 · ETM 7", where room is narrow.
+enum class CountRows { One, Two };
+std::string MoveCountsText(const MoveCounts& counts, CountRows rows = CountRows::One);
+
+// Makes everything shown beside the picture of a listing line's case, for
+// both programs: the picture, titled with the line's short name, and the
+// counts. Turning or mirroring a sequence renames its moves and keeps their
+// kinds and sizes, so a sequence's counts are counted on its first line and
+// kept for its other three.
+class LineCases {
+ public:
+  explicit LineCases(DiagramStyle style = {}) : style_(std::move(style)) {}
+
+  // Appends the picture of the case `line` solves; `line.tree` must be set.
+  void AppendPicture(std::string& out, const ListingLine& line) const;
+  // The counts of `line`'s moves; `line.tree` must be set.
+  const MoveCounts& Counts(const ListingLine& line);
+
+ private:
+  DiagramStyle style_;
+  MoveCounts counts_;  // of the sequence whose lines are being made
+};
+
+}  // namespace seqshift::cube

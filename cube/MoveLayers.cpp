@@ -1,0 +1,29 @@
+#include "cube/MoveLayers.h"
+
+namespace seqshift::cube {
+
+LayerRange RangeOf(const notation::Move& move) {
+  using notation::Layer;
+  using notation::Spelling;
+  switch (move.layer) {
+    case Layer::M:
+      return {Layer::L, 2, 2};
+    case Layer::E:
+      return {Layer::D, 2, 2};
+    case Layer::S:
+      return {Layer::F, 2, 2};
+    case Layer::x:
+      return {Layer::R, 1, 3};
+    case Layer::y:
+      return {Layer::U, 1, 3};
+    case Layer::z:
+      return {Layer::F, 1, 3};
+    default:
+      break;
+  }
+  if (move.prefix.First() != 0) return {move.layer, move.prefix.First(), move.prefix.Last()};
+  if (move.spelling == Spelling::Rotation) return {move.layer, 1, 3};
+  return {move.layer, 1, move.spelling == Spelling::Single ? 1 : 2};
+}
+
+}  // namespace seqshift::cube

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "calc/notation/NotationTree.h"
+
+namespace seqshift::cube {
+
+// The one reading of a move that the cube's turns and the move counts share:
+// which layers of which face it turns, as seen from that face (1 the face,
+// 2 the middle slice, 3 the opposite face), and how far.
+struct LayerRange {
+  notation::Layer face;  // one of R L U D F B
+  int first;
+  int last;
+};
+LayerRange RangeOf(const notation::Move& move);
+
+// A move's amount as clockwise quarter turns, 0 to 3: every turn repeats
+// after four.
+inline int QuartersOf(notation::Amount amount) {
+  return ((amount % 4) + 4) % 4;
+}
+
+// What a move is, by the layers it turns: all three (x, Rv, 3Rw) a rotation
+// of the whole cube, the middle one alone (M, 2R) a slice, any other range a
+// face turn (a face, its wide move, the opposite face, 2-3Rw).
+enum class MoveKind { FaceTurn, Slice, Rotation };
+inline MoveKind KindOf(const LayerRange& range) {
+  if (range.first == 1 && range.last == 3) return MoveKind::Rotation;
+  if (range.first == 2 && range.last == 2) return MoveKind::Slice;
+  return MoveKind::FaceTurn;
+}
+
+}  // namespace seqshift::cube
