@@ -28,6 +28,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
   bool optionsEnded = false;
   bool pictureOptionAsked = false;
+  bool stageAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
@@ -63,6 +64,14 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         return UsageError("--colours: " + std::string(wrong.what()));
       }
       pictureOptionAsked = true;
+    } else if (argument.starts_with("--stage=")) {
+      const std::string_view name = argument.substr(std::string_view("--stage=").size());
+      commandLine.diagramStyle.stage = cube::StageNamed(name);
+      if (!commandLine.diagramStyle.stage) {
+        return UsageError(Quoted(argument) + ": the stage is one of " +
+                          std::string(cube::StageNames()));
+      }
+      stageAsked = true;
     } else if (argument.starts_with("--max-line-bytes=")) {
       const std::string_view value = argument.substr(std::string_view("--max-line-bytes=").size());
       std::size_t limit = 0;
@@ -103,6 +112,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
     return UsageError("--net and --colours change the pictures; they go with --diagrams");
+  } else if (stageAsked) {
+    return UsageError("--stage masks the pictures; it goes with --diagrams");
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
                                                      : CommandLine::Action::ListSequences;
@@ -140,6 +151,9 @@ std::string HelpText(std::string_view programName) {
          "                        the faces' colours (#rgb, #rrggbb or names); by\n"
          "                        default yellow U, orange R, green F, white D, red L,\n"
          "                        blue B\n"
+         "      --stage=STAGE     grey out the stickers that do not matter at a stage of\n"
+         "                        the solve: full (the default), cross, fl, f2l, ll, oll,\n"
+         "                        ocll, pll, coll, cll, ell, zbll, cmll or f2b\n"
          "      --page            write one HTML page, an algorithm sheet: a table with\n"
          "                        the four lines of each sequence side by side and their\n"
          "                        move counts (HTM, STM, QTM, ETM)\n"

@@ -45,8 +45,8 @@ struct Sticker {
 
 class View {
  public:
-  // A view `width` by `height` units; its <svg> element's start, up to the
-  // title, is made with it.
+  // A view `width` by `height` units; its <svg> element's start, all but its
+  // closing ">", is made with it.
   View(double width, double height) {
     start_ = R"(<svg xmlns="http://www.w3.org/2000/svg" class="seqshift-case" viewBox="0 0 )";
     AppendPoint(start_, {width, height});
@@ -54,7 +54,7 @@ class View {
     AppendNumber(start_, width);
     start_ += R"(" height=")";
     AppendNumber(start_, height);
-    start_ += R"(" role="img">)";
+    start_ += R"(" role="img")";
   }
 
   const std::string& Start() const { return start_; }
@@ -268,6 +268,11 @@ void AppendArrows(std::string& out, const CaseState& state) {
   }
 }
 
+bool ShowsLastLayerPieces(std::optional<Stage> stage) {
+  return !stage || *stage == Stage::Full || *stage == Stage::Ll || *stage == Stage::Pll ||
+         *stage == Stage::Zbll;
+}
+
 }  // namespace
 
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
@@ -287,15 +292,28 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
 
   out.reserve(out.size() + view.Stickers().size() * 64 + 512);
   out += view.Start();
+  if (style.stage) {
+    out += R"( data-stage=")";
+    out += StageName(*style.stage);
+    out += '"';
+  }
+  out += '>';
   AppendTitle(out, algorithm);
   out += R"(<g stroke="#222" stroke-width="1" stroke-linejoin="round">)";
   for (const Sticker& sticker : view.Stickers()) {
     out += sticker.beforeColour;
-    out += style.colours.Of(state.ColourAt(sticker.facelet));
+    if (style.stage && !Shows(*style.stage, state.StickerAt(sticker.facelet))) {
+      out += kHiddenStickerColour;
+    } else {
+      out += style.colours.Of(state.ColourAt(sticker.facelet));
+    }
     out += sticker.afterColour;
   }
   out += "</g>";
-  if (lastLayerView && state.LastLayerOriented()) AppendArrows(out, state);
+  // Arrows show where whole pieces go: only where the stage shows them whole.
+  if (lastLayerView && state.LastLayerOriented() && ShowsLastLayerPieces(style.stage)) {
+    AppendArrows(out, state);
+  }
   out += "</svg>";
 }
 

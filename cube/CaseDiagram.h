@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cube/CaseState.h"
 #include "cube/ColourScheme.h"
+#include "cube/Stage.h"
 
 namespace seqshift::cube {
 
@@ -17,7 +19,13 @@ enum class DiagramView { Chosen, Net };
 struct DiagramStyle {
   ColourScheme colours = StandardColours();
   DiagramView view = DiagramView::Chosen;
+  // The stickers that matter, when a stage is asked: the others are grey,
+  // and the picture names the stage in data-stage.
+  std::optional<Stage> stage;
 };
+
+// The colour of the stickers a stage leaves out.
+inline constexpr std::string_view kHiddenStickerColour = "#888888";
 
 // The picture of `state`, the case `algorithm` solves, as one <svg> element
 // on one line. Every sticker is one element with its facelet in

@@ -20,7 +20,8 @@ class CaseState {
   // The case of an algorithm that does `permutation`.
   static CaseState OfPermutation(const Permutation& permutation);
 
-  // The colour at `place`: that of the home face of the sticker there.
+  // The sticker at `place`, named by its home: its colour is its home face's.
+  Facelet StickerAt(Facelet place) const { return stickers_[place]; }
   Face ColourAt(Facelet place) const { return FaceOf(stickers_[place]); }
 
   // Whether every sticker of the D and E layers is at home.

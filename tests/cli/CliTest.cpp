@@ -260,6 +260,20 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   const ProcessResult bare = RunProcess(kCli, {"--diagrams"}, "R) <b>\nR U // <b>\n");
   EXPECT_NE(bare.out.find("<i>(b>' R)')</i><br>R) <b>\n"), std::string::npos);
   EXPECT_NE(bare.out.find("<i>(U' R')</i><br>R U // <b>\n"), std::string::npos);
+  // A stage greys out what does not matter and names itself in each picture.
+  const ProcessResult oll =
+      RunProcess(kCli, {"--diagrams", "--page", "--stage=oll", "R U R' U R U2 R'"});
+  EXPECT_EQ(oll.exitCode, 0);
+  const auto stages = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = oll.out.find(what); at != std::string::npos;
+         at = oll.out.find(what, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(stages(R"( role="img" data-stage="oll">)"), 4U);
+  // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
+  EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);
   const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_NE(plain.out.find("<tr><td><i>(U' R')</i><br>R U</td>\n<td>"), std::string::npos);

@@ -46,6 +46,10 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"--diagrams", "--colours=a,b,c"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=a,b,c,d,e,f\"x"}, Action::UsageError, {}},
       {{"--page"}, Action::ListStandardInput, {}, Notation::Plain},
+      {{"--diagrams", "--stage=oll"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--stage=oll"}, Action::UsageError, {}},
+      {{"--diagrams", "--stage=OLL"}, Action::UsageError, {}},
+      {{"--diagrams", "--stage="}, Action::UsageError, {}},
       {{"--", "--notation=full"}, Action::ListSequences, {"--notation=full"}},
       {{"--notation=cube"}, Action::UsageError, {}},
       {{"--notation"}, Action::UsageError, {}},
@@ -64,6 +68,8 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
     }
   }
   EXPECT_EQ(ParseCommandLine({"-x"}).error, "unknown option '-x'");
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--stage=cmll"}).diagramStyle.stage, cube::Stage::Cmll);
+  EXPECT_FALSE(ParseCommandLine({"--diagrams"}).diagramStyle.stage);
   EXPECT_EQ(ParseCommandLine({}).maxLineBytes, std::size_t{256} << 20);
   EXPECT_EQ(ParseCommandLine({"--max-line-bytes=1", "R"}).maxLineBytes, 1u);
   EXPECT_EQ(ParseCommandLine({"--max-line-bytes=1125899906842624"}).maxLineBytes,

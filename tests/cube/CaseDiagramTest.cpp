@@ -103,7 +103,7 @@ Picture Read(const std::string& svg) {
 
 std::string Svg(const std::string& algorithm, cube::DiagramView view = cube::DiagramView::Chosen) {
   return cube::CaseDiagramSvg(cube::CaseState::Of(Parsed(algorithm)), algorithm,
-                              {cube::StandardColours(), view});
+                              {cube::StandardColours(), view, std::nullopt});
 }
 
 // Every sticker drawn has the colour the tests' model gives its place.
@@ -202,6 +202,88 @@ TEST(CaseDiagram, TheNetShowsAllSixFaces) {
   }
 }
 
+// The stickers a stage shows, by their homes, as cubers' sheets draw them:
+// "U 1-9" is U1 to U9, "RFLB 1 3" the 1st and 3rd of each side face.
+std::set<int> Homes(const std::vector<std::string>& groups) {
+  std::set<int> homes;
+  for (const std::string& group : groups) {
+    const std::size_t space = group.find(' ');
+    std::set<int> numbers;
+    for (std::size_t at = space + 1; at < group.size(); ++at) {
+      if (group[at] == '-') {
+        for (int n = group[at - 1] - '0'; n <= group[at + 1] - '0'; ++n) numbers.insert(n);
+      } else if (group[at] != ' ') {
+        numbers.insert(group[at] - '0');
+      }
+    }
+    for (std::size_t face = 0; face < space; ++face) {
+      for (const int n : numbers)
+        homes.insert(FaceletNumber(std::string{group[face], '1'}) + n - 1);
+    }
+  }
+  return homes;
+}
+
+TEST(CaseDiagram, AStageShowsTheStickersThatMatterAndGreysTheRest) {
+  using cube::Stage;
+  const std::vector<std::string> lastLayer = {"U 1-9", "RFLB 1-3"};
+  const std::vector<std::string> blocks = {"LR 4-9", "F 4 6 7 9", "B 4 6 7 9", "D 1 3 4 6 7 9"};
+  std::vector<std::string> cmll = {"U 1 3 7 9", "RFLB 1 3"};
+  cmll.insert(cmll.end(), blocks.begin(), blocks.end());
+  const std::vector<std::pair<Stage, std::set<int>>> stages = {
+      {Stage::Full, Homes({"URFDLB 1-9"})},
+      {Stage::Cross, Homes({"DRFLB 5", "D 2 4 6 8", "RFLB 8"})},
+      {Stage::Fl, Homes({"D 1-9", "RFLB 5 7-9"})},
+      {Stage::F2l, Homes({"D 1-9", "RFLB 4-9"})},
+      {Stage::Ll, Homes(lastLayer)},
+      {Stage::Pll, Homes(lastLayer)},
+      {Stage::Zbll, Homes(lastLayer)},
+      {Stage::Oll, Homes({"U 1-9"})},
+      {Stage::Ocll, Homes({"U 1 3 5 7 9"})},
+      {Stage::Coll, Homes({"U 1-9", "RFLB 1 3"})},
+      {Stage::Cll, Homes({"U 1 3 5 7 9", "RFLB 1 3"})},
+      {Stage::Ell, Homes({"U 2 4 5 6 8", "RFLB 2"})},
+      {Stage::Cmll, Homes(cmll)},
+      {Stage::F2b, Homes(blocks)},
+  };
+  const char* const algorithms[] = {"R U R' U R U2 R'",
+                                    "R U R' U' R' F R2 U' R' U' R U R' F'",
+                                    "R U R'",
+                                    "F2",
+                                    "U R U' R' U' F' U F",
+                                    "M' U M U2"};
+  for (const auto& [stage, homes] : stages) {
+    const std::string name(cube::StageName(stage));
+    SCOPED_TRACE(name);
+    EXPECT_EQ(cube::StageNamed(name), stage);
+    for (const std::string algorithm : algorithms) {
+      SCOPED_TRACE(algorithm);
+      cube::DiagramStyle style;
+      style.stage = stage;
+      const std::string svg =
+          cube::CaseDiagramSvg(cube::CaseState::Of(Parsed(algorithm)), algorithm, style);
+      EXPECT_NE(svg.find(" data-stage=\"" + name + "\">"), std::string::npos);
+      const std::array<int, 54> model = ModelCase(algorithm);
+      const Picture picture = Read(svg);
+      for (const auto& [place, face] : picture.stickers) {
+        const int home = model[static_cast<std::size_t>(place)];
+        EXPECT_EQ(face, homes.contains(home) ? kFaces[home / 9] : '?') << "at " << place;
+      }
+      const bool whole =
+          stage == Stage::Full || stage == Stage::Ll || stage == Stage::Pll || stage == Stage::Zbll;
+      if (whole) {
+        EXPECT_EQ(picture.arrows, Read(Svg(algorithm)).arrows);
+      } else {
+        EXPECT_TRUE(picture.arrows.empty());
+      }
+    }
+  }
+  EXPECT_FALSE(cube::StageNamed("OLL"));
+  EXPECT_FALSE(cube::StageNamed(""));
+  // Without a stage, today's picture, with no data-stage.
+  EXPECT_EQ(Svg("R U R'").find("data-stage"), std::string::npos);
+}
+
 TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
   const cube::CaseState solved = cube::CaseState::Of({});
   const std::string svg = cube::CaseDiagramSvg(solved, "R <b>&\"'</b>");
@@ -237,7 +319,7 @@ TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {
     SCOPED_TRACE(algorithm);
     for (const cube::DiagramView view : {cube::DiagramView::Chosen, cube::DiagramView::Net}) {
       const std::string svg =
-          cube::CaseDiagramSvg(sune, algorithm, {cube::StandardColours(), view});
+          cube::CaseDiagramSvg(sune, algorithm, {cube::StandardColours(), view, std::nullopt});
       EXPECT_EQ(testing::XmlProblem(svg), "");
       EXPECT_EQ(Read(svg).title, "Case after the inverse of: " + shown);
     }
@@ -258,9 +340,9 @@ TEST(ColourScheme, SixColoursOrAReason) {
                             "url(#x),b,c,d,e,f", "#fff,,#fff,#fff,#fff,#fff"}) {
     EXPECT_THROW(cube::ParseColourScheme(wrong), std::invalid_argument) << wrong;
   }
-  const std::string svg =
-      cube::CaseDiagramSvg(cube::CaseState::Of({}), "",
-                           {cube::ParseColourScheme("a,b,c,d,e,f"), cube::DiagramView::Net});
+  const std::string svg = cube::CaseDiagramSvg(
+      cube::CaseState::Of({}), "",
+      {cube::ParseColourScheme("a,b,c,d,e,f"), cube::DiagramView::Net, std::nullopt});
   EXPECT_NE(svg.find(R"(data-facelet="U1" fill="a")"), std::string::npos);
   EXPECT_NE(svg.find(R"(data-facelet="B9" fill="f")"), std::string::npos);
 }

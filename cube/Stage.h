@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "cube/Facelets.h"
+
+namespace seqshift::cube {
+
+// A stage of a solve: which stickers of a case matter at it, as the masks of
+// algorithm sheets show them. Every other sticker is drawn in one grey.
+//   full   every sticker
+//   cross  the D centre, the side centres and the four D edges
+//   fl     the first layer: all of D and the side centres
+//   f2l    the first two layers: all of D and E
+//   ll     the last layer, U and its pieces in full (pll and zbll alike)
+//   oll    the last layer's U-colour stickers only
+//   ocll   the U stickers of the last layer's corners, and the U centre
+//   coll   the last layer's corners in full, its edges' U stickers only
+//   cll    the last layer's corners in full and the U centre
+//   ell    the last layer's edges in full and the U centre
+//   cmll   the last layer's corners in full and the two side blocks (Roux)
+//   f2b    the two 1x2x3 blocks on L and R (Roux's first two blocks)
+enum class Stage { Full, Cross, Fl, F2l, Ll, Oll, Ocll, Pll, Coll, Cll, Ell, Zbll, Cmll, F2b };
+
+// The stage named `name` as above, or none.
+std::optional<Stage> StageNamed(std::string_view name);
+std::string_view StageName(Stage stage);
+// Every name, separated by ", ", for messages and help.
+std::string_view StageNames();
+
+// Whether `stage` shows the sticker whose home is `sticker`: a sticker is
+// shown wherever its piece has gone.
+bool Shows(Stage stage, Facelet sticker);
+
+}  // namespace seqshift::cube
