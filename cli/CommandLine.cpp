@@ -51,6 +51,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError(std::move(error));
     } else if (argument == "--diagrams") {
       commandLine.listing.cases = true;
+    } else if (argument == "--identify") {
+      commandLine.identify = true;
+    } else if (argument.starts_with("--names=")) {
+      commandLine.namesFile = argument.substr(std::string_view("--names=").size());
+      if (commandLine.namesFile.empty()) return UsageError("--names: the names file is missing");
     } else if (argument == "--page") {
       commandLine.page = true;
     } else if (argument == "--net") {
@@ -105,6 +110,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError("--mirror reads full notation; it does not go with --notation=plain");
     commandLine.listing.reading = Reading::Full;
   }
+  // So is a case to identify; it is said instead of listed.
+  if (commandLine.identify) {
+    if (plainAsked)
+      return UsageError("--identify reads full notation; it does not go with --notation=plain");
+    if (commandLine.listing.cases || commandLine.page || commandLine.listing.mirror)
+      return UsageError(
+          "--identify prints a line for each case instead of the listing; it does not go with "
+          "--diagrams, --page or --mirror");
+    commandLine.listing.reading = Reading::Full;
+    stageAsked = false;
+  } else if (!commandLine.namesFile.empty()) {
+    return UsageError("--names names the cases of --identify; it goes with --identify");
+  }
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
     if (plainAsked)
@@ -154,6 +172,12 @@ std::string HelpText(std::string_view programName) {
          "      --stage=STAGE     grey out the stickers that do not matter at a stage of\n"
          "                        the solve: full (the default), cross, fl, f2l, ll, oll,\n"
          "                        ocll, pll, coll, cll, ell, zbll, cmll or f2b\n"
+         "      --identify        instead of the listing, print one line for each\n"
+         "                        sequence: the stage, the name of the case it solves (or\n"
+         "                        -), the U turn before it, the U turn after it and the y\n"
+         "                        turn that make it that case, the case's key and the\n"
+         "                        sequence, separated by tabs; equal keys, equal cases\n"
+         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM\n"
          "      --page            write one HTML page, an algorithm sheet: a table with\n"
          "                        the four lines of each sequence side by side and their\n"
          "                        move counts (HTM, STM, QTM, ETM)\n"

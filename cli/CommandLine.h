@@ -26,6 +26,11 @@ struct CommandLine {
   ListingOptions listing;
   // --net and --colours=U,R,F,D,L,B change the pictures.
   cube::DiagramStyle diagramStyle;
+  // --identify: one line for each sequence naming the case it solves
+  // instead of its listing, under --stage; --names=FILE, a cuber's own
+  // named cases.
+  bool identify = false;
+  std::string namesFile;
   // --page: the whole output as one HTML document, an algorithm sheet with
   // the four lines of each sequence side by side and their move counts.
   bool page = false;

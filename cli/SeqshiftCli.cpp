@@ -1,15 +1,19 @@
 #include "cli/SeqshiftCli.h"
 
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "calc/QuotedText.h"
 #include "cli/AlgorithmSheet.h"
 #include "cli/BatchedLister.h"
 #include "cli/CommandLine.h"
 #include "cli/ErrorReport.h"
+#include "cli/Identifier.h"
 #include "cli/LineReader.h"
 #include "cli/Lister.h"
 #include "cli/OutputStream.h"
@@ -18,6 +22,12 @@
 namespace seqshift {
 
 namespace {
+
+// A usage error found while running, such as a wrong names file: exit 2.
+class UsageFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // The one line a failure is told in.
 std::string FailureMessage(const std::exception& failure) {
@@ -52,6 +62,84 @@ void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listin
   out.Write(sheet::End());
 }
 
+// The named cases --names gives; a file that cannot be read or is wrong is
+// a usage error, "FILE:LINE:COLUMN: reason".
+cube::CaseNames ReadNames(const std::string& file) {
+  cube::CaseNames names;
+  if (file.empty()) return names;
+  std::ifstream stream(file, std::ios::binary);
+  std::ostringstream text;
+  if (!stream || !(text << stream.rdbuf()) || stream.bad()) {
+    throw UsageFailure("--names: cannot read " + Quoted(file));
+  }
+  try {
+    names.Read(text.str());
+  } catch (const cube::NamesFileError& wrong) {
+    throw UsageFailure(file + ":" + wrong.what());
+  }
+  return names;
+}
+
+int IdentifyCases(const CommandLine& commandLine, int inputFd, OutputStream& out,
+                  std::FILE* errors) {
+  const cube::CaseNames names = ReadNames(commandLine.namesFile);
+  const Identifier identifier(commandLine, names);
+  if (commandLine.action == CommandLine::Action::ListSequences) {
+    std::size_t number = 0;
+    for (const std::string_view sequence : commandLine.sequences) {
+      identifier.Identify(sequence, "argument", ++number, out, errors);
+    }
+    return 0;
+  }
+  LineReader reader(inputFd, commandLine.maxLineBytes);
+  std::size_t number = 0;
+  reader.ForEachLine(
+      [&](std::string& line) { identifier.Identify(line, "line", ++number, out, errors); },
+      [&] { out.Flush(); });
+  return 0;
+}
+
+// Lists the arguments, or standard input in batches.
+int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
+         const EngineFactory& engineFactory) {
+  if (commandLine.action == CommandLine::Action::ListSequences) {
+    Lister lister(commandLine, engineFactory);
+    StreamSink sink(out, errors);
+    ListOnSheet(
+        commandLine, out,
+        [&] {
+          std::size_t number = 0;
+          for (const std::string_view sequence : commandLine.sequences) {
+            std::string text(sequence);
+            lister.List(text, "argument", ++number, sink);
+          }
+        },
+        [&] { return lister.CellsOfOpenRow(); });
+    return 0;
+  }
+  BatchedLister lister(commandLine, engineFactory, out, errors);
+  LineReader reader(inputFd, commandLine.maxLineBytes);
+  ListOnSheet(
+      commandLine, out,
+      [&] {
+        try {
+          reader.ForEachLine([&](std::string& line) { lister.Add(line); },
+                             [&] {
+                               lister.Drain();
+                               out.Flush();
+                             });
+        } catch (...) {
+          // The lines read before a read failure or an oversized line are
+          // listed first; a failure among them is the one to report.
+          lister.Drain();
+          throw;
+        }
+        lister.Drain();
+      },
+      [&] { return lister.CellsOfOpenRow(); });
+  return 0;
+}
+
 int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
         const EngineFactory& engineFactory) {
   using Action = CommandLine::Action;
@@ -65,44 +153,10 @@ int Run(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FIL
     case Action::ShowVersion:
       out.Write("seqshift " SEQSHIFT_VERSION "\n");
       return 0;
-    case Action::ListSequences: {
-      Lister lister(commandLine, engineFactory);
-      StreamSink sink(out, errors);
-      ListOnSheet(
-          commandLine, out,
-          [&] {
-            std::size_t number = 0;
-            for (const std::string_view sequence : commandLine.sequences) {
-              std::string text(sequence);
-              lister.List(text, "argument", ++number, sink);
-            }
-          },
-          [&] { return lister.CellsOfOpenRow(); });
-      return 0;
-    }
-    case Action::ListStandardInput: {
-      BatchedLister lister(commandLine, engineFactory, out, errors);
-      LineReader reader(inputFd, commandLine.maxLineBytes);
-      ListOnSheet(
-          commandLine, out,
-          [&] {
-            try {
-              reader.ForEachLine([&](std::string& line) { lister.Add(line); },
-                                 [&] {
-                                   lister.Drain();
-                                   out.Flush();
-                                 });
-            } catch (...) {
-              // The lines read before a read failure or an oversized line are
-              // listed first; a failure among them is the one to report.
-              lister.Drain();
-              throw;
-            }
-            lister.Drain();
-          },
-          [&] { return lister.CellsOfOpenRow(); });
-      return 0;
-    }
+    case Action::ListSequences:
+    case Action::ListStandardInput:
+      if (commandLine.identify) return IdentifyCases(commandLine, inputFd, out, errors);
+      return List(commandLine, inputFd, out, errors, engineFactory);
   }
   return 1;
 }
@@ -117,6 +171,9 @@ int RunSeqshiftCli(const std::vector<std::string_view>& arguments, int inputFd, 
     const int status = Run(ParseCommandLine(arguments), inputFd, *out, errors, engineFactory);
     out->Flush();
     return status;
+  } catch (const UsageFailure& wrong) {
+    ReportError(errors, wrong.what());
+    return 2;
   } catch (const std::exception& failure) {
     // Whatever was listed before the failure still goes out, unless writing
     // is what failed.

@@ -8,9 +8,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/notation/NotationParser.h"
+#include "cube/Algorithm.h"
 #include "cube/CaseDiagram.h"
+#include "cube/CaseIdentity.h"
+#include "cube/CaseNames.h"
 #include "cube/CaseState.h"
 #include "cube/LineCases.h"
 #include "tests/support/CubeModel.h"
@@ -282,6 +286,98 @@ TEST(CaseDiagram, AStageShowsTheStickersThatMatterAndGreysTheRest) {
   EXPECT_FALSE(cube::StageNamed(""));
   // Without a stage, today's picture, with no data-stage.
   EXPECT_EQ(Svg("R U R'").find("data-stage"), std::string::npos);
+}
+
+// The case the tests' model gives `algorithm`, as the colours of the
+// stickers in `shown`, '-' elsewhere.
+std::string ModelMaskedCase(const std::string& algorithm, const std::set<int>& shown) {
+  const std::array<int, 54> model = ModelCase(algorithm);
+  std::string colours(54, '-');
+  for (std::size_t place = 0; place < 54; ++place) {
+    if (shown.contains(model[place])) colours[place] = kFaces[model[place] / 9];
+  }
+  return colours;
+}
+
+cube::CaseIdentity Identity(const std::string& algorithm, cube::Stage stage) {
+  return cube::IdentifyCase(cube::AlgorithmPermutation(Parsed(algorithm)), stage);
+}
+
+TEST(CaseIdentity, TheSameCaseUpToTheUTurnsAroundItAndTheSideItIsSeenFrom) {
+  using cube::Stage;
+  const std::set<int> lastLayer = Homes({"U 1-9", "RFLB 1-3"});
+  const std::set<int> oll = Homes({"U 1-9"});
+  const std::set<int> f2l = Homes({"D 1-9", "RFLB 4-9"});
+  const std::string tPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
+  struct Same {
+    Stage stage;
+    std::set<int> shown;
+    std::vector<std::string> algorithms;
+  };
+  const Same same[] = {
+      // A T permutation with every U turn before and after it.
+      {Stage::Pll,
+       lastLayer,
+       {tPerm, "U " + tPerm, "U2 " + tPerm + " U'", "U' " + tPerm + " U2", tPerm + " U",
+        "U (" + tPerm + ") U"}},
+      // The four lines of one algorithm, and it written otherwise.
+      {Stage::Oll,
+       oll,
+       {"R U R' U R U2 R'", "F U F' U F U2 F'", "L U L' U L U2 L'", "B U B' U B U2 B'",
+        "R U R' U R U U' U' U' R'"}},
+      // One insertion seen from each slot.
+      {Stage::F2l, f2l, {"R U R'", "y R U R' y'", "L U L'", "y' R U R' y", "U' y R U R' y' U2"}},
+  };
+  for (const Same& cases : same) {
+    SCOPED_TRACE(cube::StageName(cases.stage));
+    const std::string key = Identity(cases.algorithms.front(), cases.stage).key;
+    for (const std::string& algorithm : cases.algorithms) {
+      SCOPED_TRACE(algorithm);
+      const cube::CaseIdentity identity = Identity(algorithm, cases.stage);
+      EXPECT_EQ(identity.key, key);
+      // The key is the model's case of the algorithm with its adjustments.
+      const std::string y = cube::QuarterTurns('y', identity.y);
+      const std::string adjusted = y + " " + cube::QuarterTurns('U', identity.before) + " (" +
+                                   algorithm + ") " + cube::QuarterTurns('U', identity.after) +
+                                   " " + cube::QuarterTurns('y', -identity.y);
+      EXPECT_EQ(ModelMaskedCase(adjusted, cases.shown), key) << adjusted;
+    }
+  }
+  // Different cases never meet.
+  const std::pair<std::string, std::string> different[] = {
+      {"R U R' U R U2 R'", "R U2 R' U' R U' R'"},       // Sune and Antisune
+      {tPerm, "R U R' F' R U R' U' R' F R2 U' R' U'"},  // T and J
+      {"R U R'", "R U' R'"},
+  };
+  for (const auto& [one, other] : different) {
+    EXPECT_NE(Identity(one, Stage::Oll).key == Identity(other, Stage::Oll).key &&
+                  Identity(one, Stage::Ll).key == Identity(other, Stage::Ll).key,
+              true)
+        << one << " / " << other;
+    EXPECT_NE(Identity(one, Stage::Full).key, Identity(other, Stage::Full).key);
+  }
+  // An OLL does not care how the last layer is permuted: T and J are alike.
+  EXPECT_EQ(Identity(tPerm, Stage::Oll).key, Identity("", Stage::Oll).key);
+  EXPECT_EQ(cube::QuarterTurns('U', 3), "U'");
+  EXPECT_EQ(cube::QuarterTurns('y', -1), "y'");
+  EXPECT_EQ(cube::QuarterTurns('U', 4), "");
+}
+
+TEST(CaseNames, ALaterNameWinsAndAWrongFileAddsNothing) {
+  const std::string tPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
+  cube::CaseNames names;
+  names.Read("pll: T = " + tPerm + "\noll: Sune = R U R' U R U2 R'\n");
+  names.Read("pll: My T = U " + tPerm);
+  const cube::CaseNames::Named* t = names.Find(cube::Stage::Pll, Identity(tPerm, cube::Stage::Pll));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->name, "My T");
+  EXPECT_THROW(names.Read("pll: Z = M' U M2 U M2 U M' U2 M2\npll: Bad = R ]"),
+               cube::NamesFileError);
+  EXPECT_EQ(names.Find(cube::Stage::Pll, Identity("M' U M2 U M2 U M' U2 M2", cube::Stage::Pll)),
+            nullptr);
+  // A name belongs to its stage.
+  EXPECT_EQ(names.Find(cube::Stage::Pll, Identity("R U R' U R U2 R'", cube::Stage::Pll)), nullptr);
+  EXPECT_NE(names.Find(cube::Stage::Oll, Identity("R U R' U R U2 R'", cube::Stage::Oll)), nullptr);
 }
 
 TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {

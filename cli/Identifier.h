@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "cli/CommandLine.h"
+#include "cli/OutputStream.h"
+#include "cube/CaseNames.h"
+
+namespace seqshift {
+
+// --identify: instead of the listing, one line for each sequence, its
+// fields separated by tabs: the stage; the name of the case the sequence
+// solves, or "-"; the U turn before it, the U turn after it and the y turn
+// around it that make its case the named one as the name's algorithm solves
+// it (or, unnamed, the case's own canonical form), each "-" when none; the
+// case's key; and the sequence. Equal keys, equal cases: `sort` and `uniq`
+// group a list of algorithms by case. A sequence that is not notation gets
+// the listing's note on standard error and "-" fields.
+class Identifier {
+ public:
+  Identifier(const CommandLine& commandLine, const cube::CaseNames& names);
+
+  void Identify(std::string_view sequence, const char* kind, std::size_t number, OutputStream& out,
+                std::FILE* errors) const;
+
+ private:
+  cube::Stage stage_;
+  const cube::CaseNames& names_;
+};
+
+}  // namespace seqshift

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "cube/Permutation.h"
+#include "cube/Stage.h"
+
+namespace seqshift::cube {
+
+// What a cuber means by "the same case": the case an algorithm solves, its
+// stickers compared by colour where `stage` shows them, up to a U turn
+// before the algorithm, a U turn after it and a y turn of the whole cube
+// (which slot or side it is seen from).
+struct CaseIdentity {
+  // The same for two algorithms exactly when they solve the same case: the
+  // smallest of the masked cases, as a facelet string of 54 face letters
+  // (URFDLB), '-' for a sticker the stage hides.
+  std::string key;
+  // Quarter turns, 0 to 3, that take the algorithm's own case to the one
+  // the key spells: U turns before it and after it, and y turns of the
+  // whole cube around it (y^c, U^before, the algorithm, U^after, y^-c).
+  int before = 0;
+  int after = 0;
+  int y = 0;
+};
+
+// The identity of the case solved by an algorithm that does `algorithm`.
+CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
+
+// A number of quarter turns of `face` as a move: "", "U", "U2", "U'".
+std::string QuarterTurns(char face, int quarters);
+
+}  // namespace seqshift::cube

@@ -1,0 +1,134 @@
+// --identify and --names, as the real program answers them.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Process.h"
+
+namespace seqshift {
+namespace {
+
+using testing::ProcessResult;
+using testing::RunProcess;
+
+const std::string kCli = SEQSHIFT_CLI_PATH;
+
+// A names file of the test's own, removed at the end.
+class NamesFile {
+ public:
+  explicit NamesFile(const std::string& text) {
+    char name[] = "/tmp/seqshift-names-XXXXXX";
+    const int fd = ::mkstemp(name);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    path_ = name;
+    std::ofstream(path_) << text;
+  }
+  ~NamesFile() { std::remove(path_.c_str()); }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::vector<std::vector<std::string>> Fields(const std::string& out) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream stream(out);
+  for (std::string line; std::getline(stream, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, '\t');) fields.push_back(field);
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+const std::string kTPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
+const std::string kJbPerm = "R U R' F' R U R' U' R' F R2 U' R' U'";
+
+TEST(Identify, NamesEachCaseWithTheTurnsThatMakeItTheNamedOne) {
+  const NamesFile names("# my PLLs\n\npll: PLL T = " + kTPerm + "\n  pll :  PLL Jb = " + kJbPerm +
+                        "  # with a comment\n");
+  const std::string input = "U " + kTPerm + " U2\n" + kJbPerm + "\n[R,\n" + "R U R' U R U2 R'\n" +
+                            "y " + kTPerm + " y'\n";
+  const ProcessResult run =
+      RunProcess(kCli, {"--identify", "--stage=pll", "--names=" + names.Path()}, input);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Fields(run.out);
+  ASSERT_EQ(lines.size(), 5u);
+  // stage, name, U before, U after, y, key, sequence
+  EXPECT_EQ(lines[0][0], "pll");
+  EXPECT_EQ(lines[0][1], "PLL T");
+  EXPECT_EQ(lines[0][2], "U'");  // U' then "U T U2" then U2 is the T itself
+  EXPECT_EQ(lines[0][3], "U2");
+  EXPECT_EQ(lines[0][6], "U " + kTPerm + " U2");
+  EXPECT_EQ(lines[1][1], "PLL Jb");
+  EXPECT_EQ((std::vector<std::string>(lines[1].begin() + 2, lines[1].begin() + 5)),
+            (std::vector<std::string>{"-", "-", "-"}));
+  // Not notation: the note, and "-" fields.
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"pll", "-", "-", "-", "-", "-", "[R,"}));
+  EXPECT_EQ(run.err,
+            "seqshift-cli: line 3, column 4: expected ']' to close the bracket opened at column "
+            "1; listed as plain text\n");
+  EXPECT_EQ(lines[3][1], "-");
+  // Seen from another side, the same case: the key is the case's.
+  EXPECT_EQ(lines[4][1], "PLL T");
+  EXPECT_EQ(lines[4][5], lines[0][5]);
+  EXPECT_NE(lines[1][5], lines[0][5]);
+  EXPECT_EQ(lines[0][5].size(), 54u);
+}
+
+TEST(Identify, EqualKeysGroupAListOfAlgorithmsByCase) {
+  // Sune in four spellings and two sides, and an Antisune.
+  const std::vector<std::string> algorithms = {"R U R' U R U2 R'",   "U R U R' U R U2 R' U'",
+                                               "F U F' U F U2 F'",   "L' U2 L U L' U L",
+                                               "(R U R' U R U2 R')", "R U2 R' U' R U' R'"};
+  std::string input;
+  for (const std::string& algorithm : algorithms) input += algorithm + "\n";
+  const ProcessResult run = RunProcess(kCli, {"--identify", "--stage=oll"}, input);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::map<std::string, int> keys;
+  for (const auto& fields : Fields(run.out)) ++keys[fields[5]];
+  // Sune, Antisune, and the left Antisune is a Sune.
+  EXPECT_EQ(keys.size(), 2u);
+}
+
+TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
+  const std::pair<std::string, std::string> wrong[] = {
+      {"pll: T = " + kTPerm + "\nPLL: J = R", ":2:1: the stage is one of full, cross"},
+      {"pll T = R", ":1:1: expected 'STAGE: NAME = ALGORITHM'"},
+      {"\n\npll: T R U R'", ":3:14: expected '=' and the algorithm"},
+      {"pll:  = R U", ":1:7: the case has no name"},
+      {"oll: Sune = R U R' U R U2 R' ]", ":1:30: ']' without a matching '['"},
+      {"oll: Sune = R U R' U R U2 R'\noll: Also = U R U R' U R U2 R'",
+       ":2:6: line 1 names this case 'Sune' already"},
+  };
+  for (const auto& [text, error] : wrong) {
+    SCOPED_TRACE(text);
+    const NamesFile names(text);
+    const ProcessResult run = RunProcess(kCli, {"--identify", "--names=" + names.Path(), "R"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("seqshift-cli: " + names.Path() + error)) << run.err;
+  }
+  const ProcessResult missing =
+      RunProcess(kCli, {"--identify", "--names=/nonexistent/names.txt", "R"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err, "seqshift-cli: --names: cannot read '/nonexistent/names.txt'\n");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--identify", "--diagrams", "R"},
+        std::vector<std::string>{"--identify", "--notation=plain", "R"},
+        std::vector<std::string>{"--names=x", "R"}}) {
+    EXPECT_EQ(RunProcess(kCli, arguments).exitCode, 2);
+  }
+}
+
+}  // namespace
+}  // namespace seqshift
