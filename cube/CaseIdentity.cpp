@@ -2,60 +2,78 @@
 
 #include <array>
 
-#include "cube/CaseState.h"
 #include "cube/LayerTurns.h"
+#include "cube/Rotations.h"
 
 namespace seqshift::cube {
 
 namespace {
 
 constexpr std::string_view kFaceLetters = "URFDLB";
+constexpr std::size_t kPlaces = kFacelets;
 
-// The case, as a facelet string of the colours the stage shows.
-std::string MaskedCase(const CaseState& state, Stage stage) {
-  std::string colours(kFacelets, '-');
-  for (std::size_t place = 0; place < kFacelets; ++place) {
-    const Facelet sticker = state.StickerAt(static_cast<Facelet>(place));
-    if (Shows(stage, sticker))
-      colours[place] = kFaceLetters[static_cast<std::size_t>(FaceOf(sticker))];
-  }
-  return colours;
+// The quarter turns of one layer, or of the whole cube, 0 to 3 times.
+std::array<Permutation, 4> Powers(const Permutation& quarter) {
+  std::array<Permutation, 4> powers;
+  for (int count = 1; count < 4; ++count)
+    powers[static_cast<std::size_t>(count)] = quarter.Power(count);
+  return powers;
 }
 
 }  // namespace
 
+// Each variant y^c U^b A U^a y^-c, with its net rotation y^c R y^-c undone
+// after it as every case is, leaves at place p the sticker
+//   y^-c( W_a( Q( U^b( y^c(p) ) ) ) ),
+// where Q is the algorithm with R undone and W_a = R U^a R^-1, the U turn
+// after it as the cube is held then. The smallest masked case wins; a
+// variant is dropped at its first letter above the best so far.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
-  static const std::array<Permutation, 4> uTurns = [] {
-    std::array<Permutation, 4> turns;
-    for (int quarters = 1; quarters < 4; ++quarters) {
-      turns[static_cast<std::size_t>(quarters)] =
-          LayerQuarter(notation::Layer::U, 1).Power(quarters);
-    }
-    return turns;
-  }();
-  static const std::array<Permutation, 4> yTurns = [] {
-    std::array<Permutation, 4> turns;
-    for (int quarters = 1; quarters < 4; ++quarters) {
-      turns[static_cast<std::size_t>(quarters)] =
-          LayersQuarter(notation::Layer::U, 1, 3).Power(quarters);
-    }
-    return turns;
-  }();
-  CaseIdentity best;
-  for (int y = 0; y < 4; ++y) {
-    for (int before = 0; before < 4; ++before) {
-      for (int after = 0; after < 4; ++after) {
-        Permutation variant = yTurns[static_cast<std::size_t>(y)];
-        variant.Follow(uTurns[static_cast<std::size_t>(before)]);
-        variant.Follow(algorithm);
-        variant.Follow(uTurns[static_cast<std::size_t>(after)]);
-        variant.Follow(yTurns[static_cast<std::size_t>((4 - y) % 4)]);
-        std::string key = MaskedCase(CaseState::OfPermutation(variant), stage);
-        if (best.key.empty() || key < best.key) best = {std::move(key), before, after, y};
+  static const std::array<Permutation, 4> uTurns = Powers(LayerQuarter(notation::Layer::U, 1));
+  static const std::array<Permutation, 4> yTurns = Powers(LayersQuarter(notation::Layer::U, 1, 3));
+  std::array<char, kPlaces> colourOf{};
+  for (std::size_t sticker = 0; sticker < kPlaces; ++sticker) {
+    const auto facelet = static_cast<Facelet>(sticker);
+    colourOf[sticker] =
+        Shows(stage, facelet) ? kFaceLetters[static_cast<std::size_t>(FaceOf(facelet))] : '-';
+  }
+  const Permutation& rotation = NetRotation(algorithm);
+  const Permutation pieces = algorithm.Then(rotation.Inverse());
+  std::array<Permutation, 4> inner;  // Q, then W_a
+  for (std::size_t after = 0; after < 4; ++after) {
+    inner[after] = pieces.Then(rotation.Then(uTurns[after]).Then(rotation.Inverse()));
+  }
+  std::array<char, kPlaces> best{};
+  CaseIdentity identity;
+  bool first = true;
+  for (std::size_t y = 0; y < 4; ++y) {
+    const Permutation& turn = yTurns[y];
+    const Permutation& back = yTurns[(4 - y) % 4];
+    for (std::size_t before = 0; before < 4; ++before) {
+      for (std::size_t after = 0; after < 4; ++after) {
+        bool better = first;
+        std::size_t place = 0;
+        for (; place < kPlaces; ++place) {
+          const Facelet at = turn.Destination(static_cast<Facelet>(place));
+          const char colour =
+              colourOf[back.Destination(inner[after].Destination(uTurns[before].Destination(at)))];
+          if (!better) {
+            if (colour > best[place]) break;
+            better = colour < best[place];
+          }
+          if (better) best[place] = colour;
+        }
+        if (better) {
+          identity.before = static_cast<int>(before);
+          identity.after = static_cast<int>(after);
+          identity.y = static_cast<int>(y);
+          first = false;
+        }
       }
     }
   }
-  return best;
+  identity.key.assign(best.begin(), best.end());
+  return identity;
 }
 
 std::string QuarterTurns(char face, int quarters) {

@@ -65,8 +65,7 @@ void CaseNames::Read(std::string_view text) {
     const auto [stageName, stageColumn] = Trimmed(line, 0, colon);
     const std::optional<Stage> stage = StageNamed(stageName);
     if (!stage) {
-      throw NamesFileError(number, stageColumn,
-                           "the stage is one of " + std::string(StageNames()));
+      throw NamesFileError(number, stageColumn, "the stage is one of " + std::string(StageNames()));
     }
     if (equals == std::string_view::npos) {
       throw NamesFileError(number, ColumnAt(line, line.size()), "expected '=' and the algorithm");

@@ -1,7 +1,5 @@
 #include "cube/CaseState.h"
 
-#include <stdexcept>
-
 #include "cube/Algorithm.h"
 #include "cube/Rotations.h"
 
@@ -12,28 +10,16 @@ CaseState CaseState::Of(const notation::Sequence& algorithm) {
 }
 
 CaseState CaseState::OfPermutation(const Permutation& permutation) {
-  // Centres move only as the whole cube turns: one way of holding it, the
-  // algorithm's net rotation, takes every centre where the algorithm does.
-  // Undone after the algorithm, it leaves what the algorithm does to the
-  // pieces relative to the centres.
-  for (const Permutation& rotation : WholeCubeRotations()) {
-    bool centresAlike = true;
-    for (int face = 0; face < kFaces; ++face) {
-      const Facelet centre = FaceletOf(static_cast<Face>(face), 5);
-      centresAlike =
-          centresAlike && rotation.Destination(centre) == permutation.Destination(centre);
-    }
-    if (!centresAlike) continue;
-    const Permutation pieces = permutation.Then(rotation.Inverse());
-    // The inverse leaves at each place the sticker that the algorithm takes
-    // from there to its home: the one whose home is where the place is sent.
-    CaseState state;
-    for (std::size_t place = 0; place < kFacelets; ++place) {
-      state.stickers_[place] = pieces.Destination(static_cast<Facelet>(place));
-    }
-    return state;
+  // The algorithm's net rotation, undone after it, leaves what it does to
+  // the pieces relative to the centres.
+  const Permutation pieces = permutation.Then(NetRotation(permutation).Inverse());
+  // The inverse leaves at each place the sticker that the algorithm takes
+  // from there to its home: the one whose home is where the place is sent.
+  CaseState state;
+  for (std::size_t place = 0; place < kFacelets; ++place) {
+    state.stickers_[place] = pieces.Destination(static_cast<Facelet>(place));
   }
-  throw std::logic_error("the centres always move as the whole cube turns");
+  return state;
 }
 
 bool CaseState::FirstTwoLayersSolved() const {

@@ -28,4 +28,16 @@ const std::array<Permutation, 24>& WholeCubeRotations() {
   return rotations;
 }
 
+const Permutation& NetRotation(const Permutation& permutation) {
+  for (const Permutation& rotation : WholeCubeRotations()) {
+    bool centresAlike = true;
+    for (int face = 0; face < kFaces && centresAlike; ++face) {
+      const Facelet centre = FaceletOf(static_cast<Face>(face), 5);
+      centresAlike = rotation.Destination(centre) == permutation.Destination(centre);
+    }
+    if (centresAlike) return rotation;
+  }
+  throw std::logic_error("the centres always move as the whole cube turns");
+}
+
 }  // namespace seqshift::cube

@@ -10,4 +10,9 @@ namespace seqshift::cube {
 // doing nothing.
 const std::array<Permutation, 24>& WholeCubeRotations();
 
+// The way of holding the cube that takes every centre where `permutation`
+// takes it: centres move only as the whole cube turns, so this is the net
+// rotation of any algorithm that does `permutation`.
+const Permutation& NetRotation(const Permutation& permutation);
+
 }  // namespace seqshift::cube

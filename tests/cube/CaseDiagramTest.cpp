@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationRendering.h"
 #include "cube/Algorithm.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseIdentity.h"
@@ -19,6 +20,7 @@
 #include "cube/LineCases.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
+#include "tests/support/RandomNotation.h"
 
 namespace seqshift {
 namespace {
@@ -361,6 +363,46 @@ TEST(CaseIdentity, TheSameCaseUpToTheUTurnsAroundItAndTheSideItIsSeenFrom) {
   EXPECT_EQ(cube::QuarterTurns('U', 3), "U'");
   EXPECT_EQ(cube::QuarterTurns('y', -1), "y'");
   EXPECT_EQ(cube::QuarterTurns('U', 4), "");
+}
+
+// The key by the tests' model alone, the long way: the smallest masked case
+// of all 64 variants y^c U^b A U^a y^-c, each applied to the model.
+std::string ModelKey(const std::string& algorithm, const std::set<int>& shown) {
+  std::string smallest;
+  for (int y = 0; y < 4; ++y) {
+    for (int before = 0; before < 4; ++before) {
+      for (int after = 0; after < 4; ++after) {
+        const std::string variant =
+            cube::QuarterTurns('y', y) + " " + cube::QuarterTurns('U', before) + " (" + algorithm +
+            ") " + cube::QuarterTurns('U', after) + " " + cube::QuarterTurns('y', -y);
+        const std::string key = ModelMaskedCase(variant, shown);
+        if (smallest.empty() || key < smallest) smallest = key;
+      }
+    }
+  }
+  return smallest;
+}
+
+TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
+  using cube::Stage;
+  const std::pair<Stage, std::set<int>> stages[] = {
+      {Stage::Full, Homes({"URFDLB 1-9"})},        {Stage::F2l, Homes({"D 1-9", "RFLB 4-9"})},
+      {Stage::Pll, Homes({"U 1-9", "RFLB 1-3"})},  {Stage::Oll, Homes({"U 1-9"})},
+      {Stage::Coll, Homes({"U 1-9", "RFLB 1 3"})},
+  };
+  std::vector<std::string> algorithms = {
+      "R U R' U' y",        "x R' U R' D2 R U' R' D2 R2 x'",
+      "M2 U M2 U2 M2 U M2", "R U R' F' R U R' U' R' F R2 U' R' U' x2",
+      "r U R' U R U2 r'",   "z' U R U' R'"};
+  testing::RandomNotation random(24);
+  for (int i = 0; i < 12; ++i) algorithms.push_back(notation::RenderNotation(random.Tree(1)));
+  for (const std::string& algorithm : algorithms) {
+    SCOPED_TRACE(algorithm);
+    for (const auto& [stage, shown] : stages) {
+      EXPECT_EQ(Identity(algorithm, stage).key, ModelKey(algorithm, shown))
+          << cube::StageName(stage);
+    }
+  }
 }
 
 TEST(CaseNames, ALaterNameWinsAndAWrongFileAddsNothing) {
