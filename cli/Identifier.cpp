@@ -4,6 +4,7 @@
 #include "calc/notation/NotationParser.h"
 #include "cli/ErrorReport.h"
 #include "cube/Algorithm.h"
+#include "cube/CaseState.h"
 
 namespace seqshift {
 
@@ -14,23 +15,33 @@ std::string MoveOrDash(char face, int quarters) {
   return move.empty() ? "-" : move;
 }
 
+// The most specific built-in set that fits the case: a PLL when the last
+// layer is only permuted, else the whole cube.
+cube::Stage ChosenStage(const cube::Permutation& algorithm) {
+  const cube::CaseState state = cube::CaseState::OfPermutation(algorithm);
+  return state.FirstTwoLayersSolved() && state.LastLayerOriented() ? cube::Stage::Pll
+                                                                   : cube::Stage::Full;
+}
+
 }  // namespace
 
 Identifier::Identifier(const CommandLine& commandLine, const cube::CaseNames& names)
-    : stage_(commandLine.diagramStyle.stage.value_or(cube::Stage::Full)), names_(names) {}
+    : stage_(commandLine.diagramStyle.stage), names_(names) {}
 
 void Identifier::Identify(std::string_view sequence, const char* kind, std::size_t number,
                           OutputStream& out, std::FILE* errors) const {
-  std::string line(cube::StageName(stage_));
   const notation::ParseResult parsed = notation::ParseNotation(sequence);
+  const cube::Permutation algorithm =
+      parsed.problem ? cube::Permutation() : cube::AlgorithmPermutation(parsed.sequence);
+  const cube::Stage stage = stage_ ? *stage_ : ChosenStage(algorithm);
+  std::string line(cube::StageName(stage));
   if (parsed.problem) {
     ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " +
                             PlainListingNote(*parsed.problem));
     line += "\t-\t-\t-\t-\t-\t";
   } else {
-    const cube::CaseIdentity identity =
-        cube::IdentifyCase(cube::AlgorithmPermutation(parsed.sequence), stage_);
-    const cube::CaseNames::Named* named = names_.Find(stage_, identity);
+    const cube::CaseIdentity identity = cube::IdentifyCase(algorithm, stage);
+    const cube::CaseNames::Named* named = names_.Find(stage, identity);
     // The turns are quarter turns about one axis, which commute: the way to
     // the named case is the way to the key and back from it the name's way.
     const cube::CaseIdentity to = named != nullptr ? named->reference : cube::CaseIdentity{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "cli/CommandLine.h"
@@ -10,7 +11,8 @@
 namespace seqshift {
 
 // --identify: instead of the listing, one line for each sequence, its
-// fields separated by tabs: the stage; the name of the case the sequence
+// fields separated by tabs: the stage (--stage, or else pll for a case whose
+// last layer is only permuted and full for any other); the name of the case the sequence
 // solves, or "-"; the U turn before it, the U turn after it and the y turn
 // around it that make its case the named one as the name's algorithm solves
 // it (or, unnamed, the case's own canonical form), each "-" when none; the
@@ -25,7 +27,7 @@ class Identifier {
                 std::FILE* errors) const;
 
  private:
-  cube::Stage stage_;
+  std::optional<cube::Stage> stage_;  // --stage, else chosen for each case
   const cube::CaseNames& names_;
 };
 

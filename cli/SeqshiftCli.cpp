@@ -18,6 +18,7 @@
 #include "cli/Lister.h"
 #include "cli/OutputStream.h"
 #include "cli/StreamSink.h"
+#include "cube/BuiltInNames.h"
 
 namespace seqshift {
 
@@ -62,10 +63,12 @@ void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listin
   out.Write(sheet::End());
 }
 
-// The named cases --names gives; a file that cannot be read or is wrong is
-// a usage error, "FILE:LINE:COLUMN: reason".
+// The built-in named cases, then those --names gives, which win; a file
+// that cannot be read or is wrong is a usage error, "FILE:LINE:COLUMN:
+// reason".
 cube::CaseNames ReadNames(const std::string& file) {
   cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
   if (file.empty()) return names;
   std::ifstream stream(file, std::ios::binary);
   std::ostringstream text;

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
 #include "cube/Algorithm.h"
+#include "cube/BuiltInNames.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseIdentity.h"
 #include "cube/CaseNames.h"
@@ -402,6 +404,67 @@ TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
       EXPECT_EQ(Identity(algorithm, stage).key, ModelKey(algorithm, shown))
           << cube::StageName(stage);
     }
+  }
+}
+
+TEST(CaseNames, TheBuiltInPllsAreTheTwentyOneCasesAndKnowOtherAlgorithmsForThem) {
+  cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
+  // Each reference algorithm, read from the names file's own lines: on the
+  // tests' model it only permutes the last layer, and no two share a case.
+  std::set<std::string> keys;
+  std::istringstream lines{std::string(cube::BuiltInNames())};
+  int plls = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("pll:")) continue;
+    ++plls;
+    const std::string name = line.substr(5, line.find('=') - 5);
+    const std::string algorithm = line.substr(line.find('=') + 2);
+    SCOPED_TRACE(line);
+    const std::array<int, 54> model = ModelCase(algorithm);
+    for (std::size_t place = 0; place < 54; ++place) {
+      const bool lastLayer = Homes({"U 1-9", "RFLB 1-3"}).contains(static_cast<int>(place));
+      if (!lastLayer) {
+        EXPECT_EQ(model[place], static_cast<int>(place));
+      }
+      if (place < 9) {
+        EXPECT_LT(model[place], 9);  // the U colour stays on top
+      }
+    }
+    const cube::CaseIdentity identity = Identity(algorithm, cube::Stage::Pll);
+    EXPECT_TRUE(keys.insert(identity.key).second) << "a case named twice";
+    const cube::CaseNames::Named* named = names.Find(cube::Stage::Pll, identity);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->name + " ", name.substr(0, named->name.size() + 1));
+  }
+  EXPECT_EQ(plls, 21);
+  // Other published algorithms for them, with their AUF and from other sides.
+  const std::pair<const char*, const char*> known[] = {
+      {"y2 M2 U' M U2 M' U' M2", "PLL Ub"},
+      {"R U R' U R' U' R2 U' R' U R' U R", "PLL Ua"},
+      {"R2 U2 R U2 R2 U2 R2 U2 R U2 R2", "PLL H"},
+      {"M2 U2 M U' M2 U' M2 U' M", "PLL Z"},
+      {"y R' D' R U' R' D R U2 R' D' R U' R' D R", "PLL Aa"},
+      {"y' R' D' R U R' D R U R' D' R U2 R' D R", "PLL Ab"},
+      {"R2 U R' U' y (R U R' U')2 R U R' y' R U' R2", "PLL E"},
+      {"y2 R' U2 R' d' R' F' R2 U' R' U R' F R U' F", "PLL F"},
+      {"y' R2 F2 R U2 R U2 R' F R U R' U' R' F R2", "PLL Gc"},
+      {"y2 D' R U R' U' D R2 U' R U' R' U R' U R2", "PLL Gd"},
+      {"U F' U' F R2 u R' U R U' R u' R2", "PLL Gb"},
+      {"R2 u R' U R' U' R u' R2 y' R' U R", "PLL Ga"},
+      {"x R2 F R F' R U2 r' U r U2 x'", "PLL Ja"},
+      {"F' R U R' U' R' F R2 F U' R' U' R U F' R'", "PLL Na"},
+      {"z D' R U' R2 D R' U D' R U' R2 D R' U z'", "PLL Nb"},
+      {"R U R' F' R U2 R' U2 R' F R U R U2 R'", "PLL Ra"},
+      {"R' U2 R U2 R' F R U R' U' R' F' R2", "PLL Rb"},
+      {"R' U R' d' R' F' R2 U' R' U R' F R F", "PLL V"},
+      {"U F R U' R' U' R U R' F' R U R' U' R' F R F' U'", "PLL Y"},
+  };
+  for (const auto& [algorithm, name] : known) {
+    const cube::CaseNames::Named* named =
+        names.Find(cube::Stage::Pll, Identity(algorithm, cube::Stage::Pll));
+    ASSERT_NE(named, nullptr) << algorithm;
+    EXPECT_EQ(named->name, name) << algorithm;
   }
 }
 
