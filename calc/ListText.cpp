@@ -31,8 +31,22 @@ void ListTree(notation::Sequence& tree, std::string_view text, bool mirrored,
 std::optional<notation::SyntaxProblem> ListText(TRegExp& regExp, std::string& text,
                                                 const ListingOptions& options,
                                                 const ListingLineHandler& onLine) {
-  if (!options.ReadsNotation() && !options.cases) {
-    EmitListing(regExp, text, onLine);
+  if (!options.ReadsNotation()) {
+    if (!options.cases) {
+      EmitListing(regExp, text, onLine);
+    } else {
+      // Each picture is of the line it stands beside, as that line is shown.
+      EmitListing(regExp, text, [&](const ListingLine& line) {
+        const notation::ParseResult read = notation::ParseNotation(line.sequence);
+        ListingLine withCase = line;
+        if (read.problem) {
+          withCase.problem = &*read.problem;
+        } else {
+          withCase.tree = &read.sequence;
+        }
+        onLine(withCase);
+      });
+    }
     return std::nullopt;
   }
   notation::ParseResult parsed = notation::ParseNotation(text);
@@ -41,16 +55,8 @@ std::optional<notation::SyntaxProblem> ListText(TRegExp& regExp, std::string& te
     return parsed.problem;
   }
   notation::Sequence& tree = parsed.sequence;
-  if (options.ReadsNotation()) {
-    if (options.mirror) MirrorNotation(tree, *options.mirror);
-    ListTree(tree, text, options.mirror.has_value(), onLine);
-    return std::nullopt;
-  }
-  // The plain lines, each with the full reading's tree of the same line.
-  EmitListing(regExp, text, [&](const ListingLine& line) {
-    if (line.index > 0) ReorientNotation(tree, Turn::By90);
-    onLine({line.index, line.inverse, line.sequence, &tree});
-  });
+  if (options.mirror) MirrorNotation(tree, *options.mirror);
+  ListTree(tree, text, options.mirror.has_value(), onLine);
   return std::nullopt;
 }
 

@@ -21,8 +21,9 @@ namespace seqshift {
 // rendered from the tree, turned a quarter further for each line.
 //
 // Returns why `text` is not cube notation, when it was to be read as such
-// (the full reading, a mirror, or cases): the lines are then listed the
-// plain way and carry no tree.
+// (the full reading or a mirror): the lines are then listed the plain way
+// and carry no tree. In the plain reading with cases, each line is read as
+// it is shown, and carries its tree or why it has none.
 std::optional<notation::SyntaxProblem> ListText(TRegExp& regExp, std::string& text,
                                                 const ListingOptions& options,
                                                 const ListingLineHandler& onLine);

@@ -16,8 +16,8 @@ struct ListingOptions {
   // The mirror image of the algorithm is listed instead; it reads full
   // notation whatever `reading` says.
   std::optional<notation::MirrorPlane> mirror;
-  // Every line carries its tree for the picture of its case: in the full
-  // reading its own, in the plain reading the full reading's line's.
+  // Every line carries its tree for the picture of its case: in the plain
+  // reading, each line as it is shown is read as notation for it.
   bool cases = false;
 
   bool ReadsNotation() const { return reading == Reading::Full || mirror.has_value(); }

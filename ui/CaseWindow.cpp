@@ -90,6 +90,13 @@ void CaseWindow::SetCaption(std::size_t line, const QString& caption) {
   label->setAccessibleDescription(caption);
 }
 
+void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
+  problem_->hide();
+  pictures_[line]->load(QByteArray());
+  pictures_[line]->hide();
+  SetCaption(line, AngleName(line) + u'\n' + why);
+}
+
 void CaseWindow::ShowNoCases(const QString& why) {
   for (std::size_t line = 0; line < kLines; ++line) {
     pictures_[line]->load(QByteArray());

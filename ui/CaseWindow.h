@@ -27,6 +27,8 @@ class CaseWindow : public QWidget {
   // readers.
   void ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
                 const QString& name);
+  // No picture for line `line`, and why, under its angle.
+  void ShowNoCase(std::size_t line, const QString& why);
   // No pictures, and why: the text is not cube notation.
   void ShowNoCases(const QString& why);
 

@@ -221,6 +221,7 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
     shown.push_back('\n');
     Memo1->appendText(ToQString(shown));
     if (options.cases && line.tree != nullptr) ShowCase(line);
+    if (options.cases && line.problem != nullptr) ShowNoCase(line.index, *line.problem);
   });
   // A half-typed "[R," is normal while typing: a tip, not an error box.
   Edit1->setToolTip(problem && options.ReadsNotation()
@@ -249,6 +250,12 @@ void TForm1::ShowCase(const ListingLine& line) {
   lineCases_.AppendPicture(picture, line);
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
                    ToQString(cube::ShortName(line.sequence)));
+}
+
+void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {
+  cases_->ShowNoCase(line, QCoreApplication::translate("TForm1", "Not notation: column %1: %2")
+                               .arg(problem.column)
+                               .arg(ToQString(problem.reason)));
 }
 
 void TForm1::ShowNoCases(const notation::SyntaxProblem& problem) {

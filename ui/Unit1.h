@@ -87,6 +87,8 @@ class TForm1 : public QScrollArea {
   ListingOptions ChosenListing() const;
   // Draws the case of `line`, which carries its tree, in the window of cases.
   void ShowCase(const ListingLine& line);
+  // Says in the window of cases why line `line` has no picture.
+  void ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem);
   // Says in the window of cases why there are none.
   void ShowNoCases(const notation::SyntaxProblem& problem);
   void SwitchFlagsOn();

@@ -24,6 +24,10 @@
         <translation>ケースの図を表示</translation>
     </message>
     <message>
+        <source>Not notation: column %1: %2</source>
+        <translation>記法ではありません: %1 文字目: %2</translation>
+    </message>
+    <message>
         <source>No cases: column %1: %2</source>
         <translation>図はありません: %1 文字目: %2</translation>
     </message>

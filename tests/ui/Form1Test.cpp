@@ -228,6 +228,31 @@ class Form1Test : public QObject {
     QVERIFY(!form->ShowCasesAction->isChecked());
   }
 
+  // In the plain reading, each picture is of the line it stands beside as
+  // that line is shown, and a shown line that is not notation says why.
+  void plainReadingPicturesShowTheirOwnLines() {
+    const auto form = MakeForm();
+    form->ShowCasesAction->setChecked(true);
+    form->ShowAtStart();
+    // "r U R' U R U2 r'" turned a quarter reads "r U F' U F U2 r'" the plain
+    // way: its picture is that text's own case.
+    form->Edit1->setText(QStringLiteral("r U F' U F U2 r'"));
+    const QImage asShown = form->Cases()->Picture(0)->grab().toImage();
+    form->Edit1->setText(QStringLiteral("r U R' U R U2 r'"));
+    QVERIFY(form->Memo1->toPlainText()
+                .section(u'\n', 1, 1)
+                .endsWith(QStringLiteral("<br>r U F' U F U2 r'")));
+    QCOMPARE(form->Cases()->Picture(1)->grab().toImage(), asShown);
+    // "R ]" and its turns are not notation.
+    form->Edit1->setText(QStringLiteral("R ]"));
+    for (std::size_t line = 0; line < 4; ++line) {
+      QVERIFY(!form->Cases()->Picture(line)->isVisible());
+      QVERIFY(form->Cases()->Caption(line)->toolTip().contains(QStringLiteral("Not notation")) ||
+              form->Cases()->Caption(line)->text().contains(QStringLiteral("Not notation")));
+    }
+    QVERIFY(boxes_.empty());
+  }
+
   void theCheckableActionsAreRememberedOnceTheUserSetsThem() {
     {
       const auto untouched = MakeForm();
