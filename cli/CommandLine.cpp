@@ -131,7 +131,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   } else if (pictureOptionAsked) {
     return UsageError("--net and --colours change the pictures; they go with --diagrams");
   } else if (stageAsked) {
-    return UsageError("--stage masks the pictures; it goes with --diagrams");
+    return UsageError(
+        "--stage masks the pictures or the cases; it goes with --diagrams or "
+        "--identify");
   }
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
                                                      : CommandLine::Action::ListSequences;
@@ -169,9 +171,11 @@ std::string HelpText(std::string_view programName) {
          "                        the faces' colours (#rgb, #rrggbb or names); by\n"
          "                        default yellow U, orange R, green F, white D, red L,\n"
          "                        blue B\n"
-         "      --stage=STAGE     grey out the stickers that do not matter at a stage of\n"
-         "                        the solve: full (the default), cross, fl, f2l, ll, oll,\n"
-         "                        ocll, pll, coll, cll, ell, zbll, cmll or f2b\n"
+         "      --stage=STAGE     a stage of the solve: full (the default), cross, fl,\n"
+         "                        f2l, ll, oll, ocll, pll, coll, cll, ell, zbll, cmll or\n"
+         "                        f2b; the pictures grey out the stickers that do not\n"
+         "                        matter at it, and --identify tells cases apart by the\n"
+         "                        others\n"
          "      --identify        instead of the listing, print one line for each\n"
          "                        sequence: the stage, the name of the case it solves (or\n"
          "                        -), the U turn before it, the U turn after it and the y\n"
