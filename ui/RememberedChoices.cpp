@@ -44,6 +44,16 @@ bool RememberedChoices::Read(const char* key) const {
          value.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
 }
 
+QString RememberedChoices::ReadName(const char* key) const {
+  if (!file_) return {};
+  const QVariant value = QSettings(*file_, QSettings::NativeFormat).value(QLatin1String(key));
+  return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void RememberedChoices::RememberName(const char* key, const QString& name) {
+  if (file_) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), name);
+}
+
 void RememberedChoices::Remember(const char* key, bool chosen) {
   if (file_) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), chosen);
 }

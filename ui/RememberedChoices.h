@@ -20,6 +20,9 @@ class RememberedChoices {
   // user never chose.
   bool Read(const char* key) const;
   void Remember(const char* key, bool chosen);
+  // The name the user chose for `key`, or the empty name when none was.
+  QString ReadName(const char* key) const;
+  void RememberName(const char* key, const QString& name);
 
  private:
   std::optional<QString> file_;  // none when the settings file is ignored

@@ -43,6 +43,7 @@ const char* const kInitialSequence = "R U B' R B R2 U' R' F R F'";
 // Where the checkable actions are remembered.
 const char* const kFullNotationKey = "listing/fullNotation";
 const char* const kShowCasesKey = "window/showCases";
+const char* const kStageKey = "window/stage";
 
 QFont WindowFont() {
   QFont font(QStringLiteral("Courier New"));
@@ -160,6 +161,46 @@ void TForm1::BuildActions() {
     connect(mirror, &QAction::toggled, this,
             [this] { RunHandler([this] { Edit1Change(Edit1); }); });
   }
+  BuildStageMenu();
+}
+
+void TForm1::BuildStageMenu() {
+  StageMenu = new QMenu(QCoreApplication::translate("TForm1", "Stage"), this);
+  stages_ = new QActionGroup(this);
+  const std::optional<cube::Stage> remembered =
+      cube::StageNamed(choices_.ReadName(kStageKey).toStdString());
+  for (int index = 0; index <= static_cast<int>(cube::Stage::F2b); ++index) {
+    const auto stage = static_cast<cube::Stage>(index);
+    const QString name = QString::fromUtf8(cube::StageName(stage));
+    // Cubers write the stages' names in capitals; "full" and "cross" are words.
+    QAction* action = StageMenu->addAction(
+        stage == cube::Stage::Full    ? QCoreApplication::translate("TForm1", "Full")
+        : stage == cube::Stage::Cross ? QCoreApplication::translate("TForm1", "Cross")
+                                      : name.toUpper());
+    action->setCheckable(true);
+    action->setData(name);
+    action->setChecked(stage == remembered.value_or(cube::Stage::Full));
+    stages_->addAction(action);
+  }
+  UseStage();
+  connect(stages_, &QActionGroup::triggered, this,
+          [this](QAction* chosen) { choices_.RememberName(kStageKey, chosen->data().toString()); });
+  connect(stages_, &QActionGroup::triggered, this, [this] {
+    UseStage();
+    RunHandler([this] { Edit1Change(Edit1); });
+  });
+}
+
+void TForm1::UseStage() {
+  cube::DiagramStyle style;
+  const std::optional<cube::Stage> stage =
+      cube::StageNamed(stages_->checkedAction()->data().toString().toStdString());
+  if (stage != cube::Stage::Full) style.stage = stage;
+  lineCases_ = cube::LineCases(style);
+}
+
+QAction* TForm1::StageAction(cube::Stage stage) const {
+  return stages_->actions().at(static_cast<int>(stage));
 }
 
 QMenu* TForm1::CreateEdit1ContextMenu() {
@@ -169,6 +210,7 @@ QMenu* TForm1::CreateEdit1ContextMenu() {
   menu->addAction(MirrorMAction);
   menu->addAction(MirrorSAction);
   menu->addAction(ShowCasesAction);
+  menu->addMenu(StageMenu);
   return menu;
 }
 

@@ -56,6 +56,10 @@ class TForm1 : public QScrollArea {
   // listing line solves, redrawn with the listing. Off at first start;
   // it and FullNotationAction are remembered once the user sets them.
   QAction* ShowCasesAction = nullptr;
+  // "Stage": which stickers the pictures show, one stage at a time, full at
+  // first; remembered once the user sets it.
+  QMenu* StageMenu = nullptr;
+  QAction* StageAction(cube::Stage stage) const;
   CaseWindow* Cases() const { return cases_; }
 
   // Shows the window at its place and size with the focus in Edit1 and its
@@ -83,6 +87,9 @@ class TForm1 : public QScrollArea {
  private:
   void BuildLayout();
   void BuildActions();
+  void BuildStageMenu();
+  // Makes the pictures with the checked stage.
+  void UseStage();
   // What the actions say a listing is.
   ListingOptions ChosenListing() const;
   // Draws the case of `line`, which carries its tree, in the window of cases.
@@ -100,6 +107,7 @@ class TForm1 : public QScrollArea {
   CaseWindow* cases_ = nullptr;
   RememberedChoices choices_;
   cube::LineCases lineCases_;
+  QActionGroup* stages_ = nullptr;
   bool flagsOn_ = false;
 };
 

@@ -28,6 +28,18 @@
         <translation>記法ではありません: %1 文字目: %2</translation>
     </message>
     <message>
+        <source>Stage</source>
+        <translation>段階</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>クロス</translation>
+    </message>
+    <message>
         <source>No cases: column %1: %2</source>
         <translation>図はありません: %1 文字目: %2</translation>
     </message>

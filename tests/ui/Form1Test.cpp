@@ -253,6 +253,40 @@ class Form1Test : public QObject {
     QVERIFY(boxes_.empty());
   }
 
+  // "Stage" greys out what does not matter, and is remembered.
+  void theStageSubmenuMasksThePicturesAndIsRemembered() {
+    const auto countGrey = [](const QImage& image) {
+      int grey = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          grey += image.pixelColor(x, y) == QColor(0x88, 0x88, 0x88) ? 1 : 0;
+        }
+      }
+      return grey;
+    };
+    {
+      const auto form = MakeForm();
+      const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
+      QVERIFY(menu->actions().contains(form->StageMenu->menuAction()));
+      QVERIFY(form->StageAction(seqshift::cube::Stage::Full)->isChecked());
+      QCOMPARE(form->StageAction(seqshift::cube::Stage::Oll)->text(), QStringLiteral("OLL"));
+      form->ShowCasesAction->setChecked(true);
+      form->ShowAtStart();
+      form->Edit1->setText(QStringLiteral("R U R' U R U2 R'"));
+      QCOMPARE(countGrey(form->Cases()->Picture(0)->grab().toImage()), 0);
+      form->StageAction(seqshift::cube::Stage::Oll)->trigger();
+      QVERIFY(form->StageAction(seqshift::cube::Stage::Oll)->isChecked());
+      QVERIFY(countGrey(form->Cases()->Picture(0)->grab().toImage()) > 100);
+    }
+    {
+      const auto form = MakeForm();
+      QVERIFY(form->StageAction(seqshift::cube::Stage::Oll)->isChecked());
+    }
+    QSettings().setValue(QStringLiteral("window/stage"), QStringLiteral("garbage"));
+    const auto form = MakeForm();
+    QVERIFY(form->StageAction(seqshift::cube::Stage::Full)->isChecked());
+  }
+
   void theCheckableActionsAreRememberedOnceTheUserSetsThem() {
     {
       const auto untouched = MakeForm();
