@@ -4,7 +4,6 @@
 #include "calc/notation/NotationParser.h"
 #include "cli/ErrorReport.h"
 #include "cube/Algorithm.h"
-#include "cube/CaseState.h"
 
 namespace seqshift {
 
@@ -13,14 +12,6 @@ namespace {
 std::string MoveOrDash(char face, int quarters) {
   const std::string move = cube::QuarterTurns(face, quarters);
   return move.empty() ? "-" : move;
-}
-
-// The most specific built-in set that fits the case: a PLL when the last
-// layer is only permuted, else the whole cube.
-cube::Stage ChosenStage(const cube::Permutation& algorithm) {
-  const cube::CaseState state = cube::CaseState::OfPermutation(algorithm);
-  return state.FirstTwoLayersSolved() && state.LastLayerOriented() ? cube::Stage::Pll
-                                                                   : cube::Stage::Full;
 }
 
 }  // namespace
@@ -33,7 +24,7 @@ void Identifier::Identify(std::string_view sequence, const char* kind, std::size
   const notation::ParseResult parsed = notation::ParseNotation(sequence);
   const cube::Permutation algorithm =
       parsed.problem ? cube::Permutation() : cube::AlgorithmPermutation(parsed.sequence);
-  const cube::Stage stage = stage_ ? *stage_ : ChosenStage(algorithm);
+  const cube::Stage stage = stage_ ? *stage_ : cube::NamingStage(algorithm);
   std::string line(cube::StageName(stage));
   if (parsed.problem) {
     ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " +

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cube/CaseState.h"
 #include "cube/LayerTurns.h"
 #include "cube/Rotations.h"
 
@@ -74,6 +75,11 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   }
   identity.key.assign(best.begin(), best.end());
   return identity;
+}
+
+Stage NamingStage(const Permutation& algorithm) {
+  const CaseState state = CaseState::OfPermutation(algorithm);
+  return state.FirstTwoLayersSolved() && state.LastLayerOriented() ? Stage::Pll : Stage::Full;
 }
 
 std::string QuarterTurns(char face, int quarters) {

@@ -27,6 +27,11 @@ struct CaseIdentity {
 // The identity of the case solved by an algorithm that does `algorithm`.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
+// The stage a case is named under when none is asked: the most specific
+// built-in set that fits it, a PLL when the first two layers are solved and
+// the last layer only permuted, else the whole cube.
+Stage NamingStage(const Permutation& algorithm);
+
 // A number of quarter turns of `face` as a move: "", "U", "U2", "U'".
 std::string QuarterTurns(char face, int quarters);
 

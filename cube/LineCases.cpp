@@ -1,5 +1,7 @@
 #include "cube/LineCases.h"
 
+#include "cube/Algorithm.h"
+#include "cube/CaseIdentity.h"
 #include "cube/CaseState.h"
 
 namespace seqshift::cube {
@@ -31,6 +33,26 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows) {
 
 void LineCases::AppendPicture(std::string& out, const ListingLine& line) const {
   AppendCaseDiagramSvg(out, CaseState::Of(*line.tree), ShortName(line.sequence), style_);
+}
+
+std::string LineCases::CaseName(const ListingLine& line) const {
+  if (names_ == nullptr) return {};
+  const Permutation algorithm = AlgorithmPermutation(*line.tree);
+  const Stage stage = style_.stage ? *style_.stage : NamingStage(algorithm);
+  const CaseIdentity identity = IdentifyCase(algorithm, stage);
+  const CaseNames::Named* named = names_->Find(stage, identity);
+  if (named == nullptr) return {};
+  std::string name = named->name;
+  const auto say = [&name](char face, int quarters, std::string_view where) {
+    const std::string turn = QuarterTurns(face, quarters);
+    if (turn.empty()) return;
+    name += ", " + turn;
+    name += where;
+  };
+  say('U', identity.before - named->reference.before, " before");
+  say('U', identity.after - named->reference.after, " after");
+  say('y', identity.y - named->reference.y, "");
+  return name;
 }
 
 const MoveCounts& LineCases::Counts(const ListingLine& line) {

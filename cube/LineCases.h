@@ -5,6 +5,7 @@
 
 #include "calc/ListingLine.h"
 #include "cube/CaseDiagram.h"
+#include "cube/CaseNames.h"
 #include "cube/MoveCounts.h"
 
 namespace seqshift::cube {
@@ -34,8 +35,17 @@ class LineCases {
   // The counts of `line`'s moves; `line.tree` must be set.
   const MoveCounts& Counts(const ListingLine& line);
 
+  // Names cases from `names`, which must outlive this.
+  void UseNames(const CaseNames* names) { names_ = names; }
+  // The name of the case `line` solves, under the style's stage (or the
+  // stage it is named under), with the turns that make it the named case as
+  // its name's algorithm solves it: "PLL T, U' before, U2 after"; empty
+  // when it has none. `line.tree` must be set.
+  std::string CaseName(const ListingLine& line) const;
+
  private:
   DiagramStyle style_;
+  const CaseNames* names_ = nullptr;
   MoveCounts counts_;  // of the sequence whose lines are being made
 };
 

@@ -59,7 +59,7 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
 }
 
 void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                          const QString& name) {
+                          const QString& name, const QString& caseName) {
   problem_->hide();
   QSvgWidget* picture = pictures_[line];
   picture->load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
@@ -69,7 +69,12 @@ void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::
   picture->setToolTip(description);
   picture->setAccessibleName(description);
   picture->show();
-  SetCaption(line, AngleName(line) + u'\n' +
+  // The name, then each of its turns on a row of its own: a caption is narrow.
+  const QString named =
+      caseName.isEmpty()
+          ? QString()
+          : QString(caseName).replace(QStringLiteral(", "), QStringLiteral("\n")) + u'\n';
+  SetCaption(line, AngleName(line) + u'\n' + named +
                        QString::fromStdString(cube::MoveCountsText(counts, cube::CountRows::Two)));
 }
 

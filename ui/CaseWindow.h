@@ -25,8 +25,9 @@ class CaseWindow : public QWidget {
   // Line `line`'s picture, as SVG text, the counts of its moves, and the
   // short name of the sequence it pictures, for its tool tip and screen
   // readers.
+  // `caseName`, when not empty, names the case in the caption.
   void ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                const QString& name);
+                const QString& name, const QString& caseName = {});
   // No picture for line `line`, and why, under its angle.
   void ShowNoCase(std::size_t line, const QString& why);
   // No pictures, and why: the text is not cube notation.

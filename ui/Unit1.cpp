@@ -14,6 +14,7 @@
 #include "calc/Inversion.h"
 #include "calc/ListText.h"
 #include "calc/Listing.h"
+#include "cube/BuiltInNames.h"
 #include "ui/Application.h"
 #include "ui/QtText.h"
 
@@ -60,6 +61,7 @@ QFont WindowFont() {
 
 TForm1::TForm1(EngineFactory engineFactory, QWidget* parent)
     : QScrollArea(parent), engineFactory_(std::move(engineFactory)) {
+  caseNames_.Read(cube::BuiltInNames());
   BuildLayout();
   RunHandler([this] { FormCreate(this); });
 }
@@ -197,6 +199,7 @@ void TForm1::UseStage() {
       cube::StageNamed(stages_->checkedAction()->data().toString().toStdString());
   if (stage != cube::Stage::Full) style.stage = stage;
   lineCases_ = cube::LineCases(style);
+  lineCases_.UseNames(&caseNames_);
 }
 
 QAction* TForm1::StageAction(cube::Stage stage) const {
@@ -291,7 +294,7 @@ void TForm1::ShowCase(const ListingLine& line) {
   std::string picture;
   lineCases_.AppendPicture(picture, line);
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
-                   ToQString(cube::ShortName(line.sequence)));
+                   ToQString(cube::ShortName(line.sequence)), ToQString(lineCases_.CaseName(line)));
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {

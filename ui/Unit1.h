@@ -106,6 +106,7 @@ class TForm1 : public QScrollArea {
   QWidget* client_ = nullptr;
   CaseWindow* cases_ = nullptr;
   RememberedChoices choices_;
+  cube::CaseNames caseNames_;  // the built-in names, for the captions
   cube::LineCases lineCases_;
   QActionGroup* stages_ = nullptr;
   bool flagsOn_ = false;
