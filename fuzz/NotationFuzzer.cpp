@@ -90,11 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const notation::ParseResult parsed = notation::ParseNotation(text);
   std::array<std::string, 4> lines;
   std::size_t count = 0;
-  std::string listed = text;
+  std::string listedText = text;
   seqshift::ListingOptions full;
   full.reading = seqshift::Reading::Full;
   const auto problem =
-      seqshift::ListText(regExp, listed, full, [&](const seqshift::ListingLine& line) {
+      seqshift::ListText(regExp, listedText, full, [&](const seqshift::ListingLine& line) {
         Check(line.index == count && (line.tree != nullptr) == !parsed.problem);
         lines.at(count++) = seqshift::FormatListingLine(line.inverse, line.sequence);
       });

@@ -79,11 +79,15 @@ struct Pcre2RegExp::Compiled {
 int Pcre2RegExp::Compiled::Match(const std::u16string& subject, std::size_t start,
                                  std::uint32_t options) {
   const auto* units = reinterpret_cast<PCRE2_SPTR>(subject.data());
+  // PCRE2's JIT fast path ignores PCRE2_ANCHORED at match time: the anchored
+  // retry after an empty match goes through pcre2_match, which runs what the
+  // JIT code cannot.
+  const bool fastPath = jit && (options & PCRE2_ANCHORED) == 0;
   for (;;) {
-    const int rc = jit ? pcre2_jit_match(code.get(), units, subject.size(), start, options,
-                                         matchData.get(), matchContext.get())
-                       : pcre2_match(code.get(), units, subject.size(), start, options,
-                                     matchData.get(), matchContext.get());
+    const int rc = fastPath ? pcre2_jit_match(code.get(), units, subject.size(), start, options,
+                                              matchData.get(), matchContext.get())
+                            : pcre2_match(code.get(), units, subject.size(), start, options,
+                                          matchData.get(), matchContext.get());
     if (rc != PCRE2_ERROR_JIT_STACKLIMIT || jitStack) return rc;
     GrowJitStack();
   }

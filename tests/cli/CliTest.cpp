@@ -234,6 +234,12 @@ TEST(Cli, DiagramsPutAPictureBeforeEachLineAndChangeNoListing) {
   EXPECT_EQ(RunProcess(kCli, {"--diagrams", "--notation=plain", "R"}).exitCode, 2);
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
 TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   const ProcessResult page =
       RunProcess(kCli, {"--diagrams", "--page"}, "R U R' U R U2 R'\nM2 U M2 U2 M2 U M2\nR) <b>\n");
@@ -241,13 +247,7 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   EXPECT_TRUE(page.out.starts_with(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">"));
   EXPECT_TRUE(page.out.ends_with("</tbody>\n</table>\n</body>\n</html>\n"));
-  const auto count = [&](const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = page.out.find(what); at != std::string::npos;
-         at = page.out.find(what, at + 1))
-      ++n;
-    return n;
-  };
+  const auto count = [&](const std::string& what) { return Occurrences(page.out, what); };
   EXPECT_EQ(count("<tr><td>"), 3U);
   EXPECT_EQ(count("<td>"), 12U);
   EXPECT_EQ(count("<svg"), 8U);  // none for the line that is not notation
@@ -264,13 +264,7 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   const ProcessResult oll =
       RunProcess(kCli, {"--diagrams", "--page", "--stage=oll", "R U R' U R U2 R'"});
   EXPECT_EQ(oll.exitCode, 0);
-  const auto stages = [&](const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t at = oll.out.find(what); at != std::string::npos;
-         at = oll.out.find(what, at + 1))
-      ++n;
-    return n;
-  };
+  const auto stages = [&](const std::string& what) { return Occurrences(oll.out, what); };
   EXPECT_EQ(stages(R"( role="img" data-stage="oll">)"), 4U);
   // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
   EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);

@@ -102,15 +102,28 @@ TEST_F(MovePatternEngine, ItemOutsideTheCollectionRaises) {
 }
 
 TEST(Pcre2Engine, EmptyMatchesStepForwardWithoutRepeating) {
-  Pcre2RegExp engine;
-  engine.SetGlobal(true);
-  engine.SetPattern(u"x*");
-  const TMatchCollection matches = engine.Execute(u"axxb");
-  std::vector<std::pair<int, int>> spans;
-  for (std::int32_t i = 0; i < matches.Count(); ++i) {
-    spans.emplace_back(matches.Item(i).FirstIndex(), matches.Item(i).Length());
+  // After an empty match the scan retries at the same place, anchored there:
+  // "\Gab|" finds no empty match at 2, where "ab" starts (PCRE2's JIT fast
+  // path would ignore the anchor and find one).
+  const struct {
+    std::u16string pattern;
+    std::u16string text;
+    std::vector<std::pair<int, int>> spans;
+  } cases[] = {
+      {u"x*", u"axxb", {{0, 0}, {1, 2}, {3, 0}, {4, 0}}},
+      {u"\\Gab|", u"xxab", {{0, 0}, {1, 0}, {2, 2}, {4, 0}}},
+  };
+  for (const auto& c : cases) {
+    Pcre2RegExp engine;
+    engine.SetGlobal(true);
+    engine.SetPattern(c.pattern);
+    const TMatchCollection matches = engine.Execute(c.text);
+    std::vector<std::pair<int, int>> spans;
+    for (std::int32_t i = 0; i < matches.Count(); ++i) {
+      spans.emplace_back(matches.Item(i).FirstIndex(), matches.Item(i).Length());
+    }
+    EXPECT_EQ(spans, c.spans);
   }
-  EXPECT_EQ(spans, (std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {3, 0}, {4, 0}}));
 }
 
 TEST(Pcre2Engine, FreshEngineHasAnEmptyPatternAndBothFlagsOff) {
