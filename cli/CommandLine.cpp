@@ -168,7 +168,7 @@ std::string HelpText(std::string_view programName) {
          "                        U, F and R from their corner; reads full notation\n"
          "      --net             draw the pictures as a net of all six faces\n"
          "      --colours=U,R,F,D,L,B\n"
-         "                        the faces' colours (#rgb, #rrggbb or names); by\n"
+         "                        the faces' colours (#rgb, #rrggbb or CSS names); by\n"
          "                        default yellow U, orange R, green F, white D, red L,\n"
          "                        blue B\n"
          "      --stage=STAGE     a stage of the solve: full (the default), cross, fl,\n"

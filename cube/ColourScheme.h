@@ -21,9 +21,10 @@ struct ColourScheme {
 ColourScheme StandardColours();
 
 // Six colours separated by commas, in the order U R F D L B, each "#rgb",
-// "#rrggbb" or a colour name in letters ("yellow"). Throws
-// std::invalid_argument, saying why, for anything else: the colours go into
-// the pictures' markup as they are.
+// "#rrggbb" or one of the 148 colour keywords of CSS ("yellow", in any
+// case). Throws std::invalid_argument naming the word for anything else: a
+// misspelt name would draw black, and the colours go into the pictures'
+// markup as they are.
 ColourScheme ParseColourScheme(std::string_view text);
 
 }  // namespace seqshift::cube

@@ -37,14 +37,14 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       // So do pictures; their options need them.
       {{"--diagrams", "R"}, Action::ListSequences, {"R"}, Notation::Full},
       {{"--diagrams", "--notation=plain"}, Action::UsageError, {}},
-      {{"--diagrams", "--net", "--colours=a,b,c,d,e,f"},
+      {{"--diagrams", "--net", "--colours=red,tan,gold,navy,lime,Teal"},
        Action::ListStandardInput,
        {},
        Notation::Full},
       {{"--net"}, Action::UsageError, {}},
-      {{"--colours=a,b,c,d,e,f"}, Action::UsageError, {}},
+      {{"--colours=red,tan,gold,navy,lime,teal"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=a,b,c"}, Action::UsageError, {}},
-      {{"--diagrams", "--colours=a,b,c,d,e,f\"x"}, Action::UsageError, {}},
+      {{"--diagrams", "--colours=red,tan,gold,navy,lime,teal\"x"}, Action::UsageError, {}},
       {{"--page"}, Action::ListStandardInput, {}, Notation::Plain},
       {{"--diagrams", "--stage=oll"}, Action::ListStandardInput, {}, Notation::Full},
       {{"--stage=oll"}, Action::UsageError, {}},
@@ -81,9 +81,9 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
 TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {
   const std::pair<std::vector<std::string_view>, std::string> cases[] = {
       {{"--diagrams", "--colours=red\nblue,b,c,d,e,f"},
-       "--colours: 'red\\nblue' is not a colour: write #rgb, #rrggbb or a colour name"},
+       "--colours: 'red\\nblue' is not a colour: write #rgb, #rrggbb or a CSS colour name"},
       {{"--diagrams", "--colours=caf\xE9,b,c,d,e,f"},
-       "--colours: 'caf\\xE9' is not a colour: write #rgb, #rrggbb or a colour name"},
+       "--colours: 'caf\\xE9' is not a colour: write #rgb, #rrggbb or a CSS colour name"},
       {{"--x\x1B[31m\r\t\\"}, "unknown option '--x\\x1B[31m\\r\\t\\\\'"},
       {{"--notation=\xC2\x85\xE2\x80\xA8\xE3\x81\x82"},
        "'--notation=\\u0085\\u2028\xE3\x81\x82': the notation is --notation=plain or "
@@ -95,6 +95,9 @@ TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {
   for (const auto& [arguments, error] : cases) {
     EXPECT_EQ(ParseCommandLine(arguments).error, error);
   }
+  // A misspelt colour name is named, not drawn black.
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--colours=yelow,red,green,white,orange,blue"}).error,
+            "--colours: 'yelow' is not a colour: write #rgb, #rrggbb or a CSS colour name");
 }
 
 }  // namespace

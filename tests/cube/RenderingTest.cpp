@@ -16,6 +16,7 @@
 #include "calc/notation/NotationParser.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
+#include "cube/ColourScheme.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
@@ -159,6 +160,21 @@ TEST(Rendering, ASheetShowsTheFourAnglesOfEachAlgorithmSideBySide) {
   }
   EXPECT_EQ(Runs(columns), 4);  // as-is, 90, 180 and 270
   EXPECT_EQ(Runs(rows), 3);     // one row for each algorithm
+}
+
+// The colour names taken are CSS's: every one that Qt knows (SVG's keyword
+// list, which CSS took over) and rebeccapurple, which CSS added.
+TEST(Rendering, TheColourNamesAreTheOnesBrowsersKnow) {
+  QStringList names = QColor::colorNames();
+  names.removeAll(QStringLiteral("transparent"));
+  names.append(QStringLiteral("rebeccapurple"));
+  EXPECT_EQ(names.size(), 148);
+  for (const QString& name : names) {
+    const std::string colour = name.toStdString();
+    EXPECT_NO_THROW(cube::ParseColourScheme(colour + "," + colour + "," + colour + "," + colour +
+                                            "," + colour + "," + colour))
+        << colour;
+  }
 }
 
 // A sheet is built from algorithm lists copied from the web and opened by a
