@@ -31,13 +31,15 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows) {
   return text;
 }
 
-void LineCases::AppendPicture(std::string& out, const ListingLine& line) const {
-  AppendCaseDiagramSvg(out, CaseState::Of(*line.tree), ShortName(line.sequence), style_);
+void LineCases::AppendPicture(std::string& out, const ListingLine& line, std::string* name) const {
+  // One walk over the tree, which may hold a million moves, for both.
+  const Permutation algorithm = AlgorithmPermutation(*line.tree);
+  AppendCaseDiagramSvg(out, CaseState::OfPermutation(algorithm), ShortName(line.sequence), style_);
+  if (name != nullptr) *name = NameOf(algorithm);
 }
 
-std::string LineCases::CaseName(const ListingLine& line) const {
+std::string LineCases::NameOf(const Permutation& algorithm) const {
   if (names_ == nullptr) return {};
-  const Permutation algorithm = AlgorithmPermutation(*line.tree);
   const Stage stage = style_.stage ? *style_.stage : NamingStage(algorithm);
   const CaseIdentity identity = IdentifyCase(algorithm, stage);
   const CaseNames::Named* named = names_->Find(stage, identity);

@@ -31,19 +31,22 @@ class LineCases {
   explicit LineCases(DiagramStyle style = {}) : style_(std::move(style)) {}
 
   // Appends the picture of the case `line` solves; `line.tree` must be set.
-  void AppendPicture(std::string& out, const ListingLine& line) const;
+  // With `name`, also sets it to the case's name (see UseNames), from the
+  // same walk over the tree.
+  void AppendPicture(std::string& out, const ListingLine& line, std::string* name = nullptr) const;
   // The counts of `line`'s moves; `line.tree` must be set.
   const MoveCounts& Counts(const ListingLine& line);
 
   // Names cases from `names`, which must outlive this.
   void UseNames(const CaseNames* names) { names_ = names; }
-  // The name of the case `line` solves, under the style's stage (or the
-  // stage it is named under), with the turns that make it the named case as
-  // its name's algorithm solves it: "PLL T, U' before, U2 after"; empty
-  // when it has none. `line.tree` must be set.
-  std::string CaseName(const ListingLine& line) const;
 
  private:
+  // The name of the case `algorithm` solves, under the style's stage (or
+  // the stage it is named under), with the turns that make it the named
+  // case as its name's algorithm solves it: "PLL T, U' before, U2 after";
+  // empty when it has none.
+  std::string NameOf(const Permutation& algorithm) const;
+
   DiagramStyle style_;
   const CaseNames* names_ = nullptr;
   MoveCounts counts_;  // of the sequence whose lines are being made

@@ -292,9 +292,10 @@ ListingOptions TForm1::ChosenListing() const {
 
 void TForm1::ShowCase(const ListingLine& line) {
   std::string picture;
-  lineCases_.AppendPicture(picture, line);
+  std::string name;
+  lineCases_.AppendPicture(picture, line, &name);
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
-                   ToQString(cube::ShortName(line.sequence)), ToQString(lineCases_.CaseName(line)));
+                   ToQString(cube::ShortName(line.sequence)), ToQString(name));
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {
