@@ -5,7 +5,7 @@
 namespace seqshift::cube {
 
 // The names of the case sets every cuber names, as shipped in cube/names/
-// (so far the PLLs): a names file's text, read by CaseNames.
+// (PLL, OLL and F2L): a names file's text, read by CaseNames.
 std::string_view BuiltInNames();
 
 }  // namespace seqshift::cube

@@ -23,12 +23,13 @@ std::array<Permutation, 4> Powers(const Permutation& quarter) {
 
 }  // namespace
 
-// Each variant y^c U^b A U^a y^-c, with its net rotation y^c R y^-c undone
-// after it as every case is, leaves at place p the sticker
-//   y^-c( W_a( Q( U^b( y^c(p) ) ) ) ),
-// where Q is the algorithm with R undone and W_a = R U^a R^-1, the U turn
-// after it as the cube is held then. The smallest masked case wins; a
-// variant is dropped at its first letter above the best so far.
+// Each variant y^c U^b A U^a y^-c, with the algorithm's net rotation R
+// undone after it as every case is, leaves at place p the sticker
+//   y^-c( U^a( Q( U^b( y^c(p) ) ) ) ),
+// where Q is the algorithm with R undone: the U turn after it turns the
+// layer of the U centre, however the algorithm leaves the cube held. The
+// smallest masked case wins; a variant is dropped at its first letter above
+// the best so far.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   static const std::array<Permutation, 4> uTurns = Powers(LayerQuarter(notation::Layer::U, 1));
   static const std::array<Permutation, 4> yTurns = Powers(LayersQuarter(notation::Layer::U, 1, 3));
@@ -40,10 +41,8 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   }
   const Permutation& rotation = NetRotation(algorithm);
   const Permutation pieces = algorithm.Then(rotation.Inverse());
-  std::array<Permutation, 4> inner;  // Q, then W_a
-  for (std::size_t after = 0; after < 4; ++after) {
-    inner[after] = pieces.Then(rotation.Then(uTurns[after]).Then(rotation.Inverse()));
-  }
+  std::array<Permutation, 4> inner;  // Q, then U^a
+  for (std::size_t after = 0; after < 4; ++after) inner[after] = pieces.Then(uTurns[after]);
   std::array<char, kPlaces> best{};
   CaseIdentity identity;
   bool first = true;
@@ -79,7 +78,8 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
 
 Stage NamingStage(const Permutation& algorithm) {
   const CaseState state = CaseState::OfPermutation(algorithm);
-  return state.FirstTwoLayersSolved() && state.LastLayerOriented() ? Stage::Pll : Stage::Full;
+  if (state.FirstTwoLayersSolved()) return state.LastLayerOriented() ? Stage::Pll : Stage::Oll;
+  return state.OneSlotOpen() ? Stage::F2l : Stage::Full;
 }
 
 std::string QuarterTurns(char face, int quarters) {

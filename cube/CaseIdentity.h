@@ -19,6 +19,8 @@ struct CaseIdentity {
   // Quarter turns, 0 to 3, that take the algorithm's own case to the one
   // the key spells: U turns before it and after it, and y turns of the
   // whole cube around it (y^c, U^before, the algorithm, U^after, y^-c).
+  // The U turn after it turns the layer of the U centre, however the
+  // algorithm leaves the cube held.
   int before = 0;
   int after = 0;
   int y = 0;
@@ -28,8 +30,10 @@ struct CaseIdentity {
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
 // The stage a case is named under when none is asked: the most specific
-// built-in set that fits it, a PLL when the first two layers are solved and
-// the last layer only permuted, else the whole cube.
+// built-in set that fits it. A PLL when the first two layers are solved and
+// the last layer only needs permuting, else an OLL when the first two layers
+// are solved, else an F2L case when all but one slot of them are, else the
+// whole cube.
 Stage NamingStage(const Permutation& algorithm);
 
 // A number of quarter turns of `face` as a move: "", "U", "U2", "U'".

@@ -1,5 +1,7 @@
 #include "cube/CaseState.h"
 
+#include <algorithm>
+
 #include "cube/Algorithm.h"
 #include "cube/Rotations.h"
 
@@ -30,6 +32,33 @@ bool CaseState::FirstTwoLayersSolved() const {
     if (lowerLayers && stickers_[place] != place) return false;
   }
   return true;
+}
+
+bool CaseState::OneSlotOpen() const {
+  // Each slot as its side faces, left to right seen from outside, and its
+  // corner's D facelet (D is read with F at the top).
+  struct Slot {
+    Face left;
+    Face right;
+    int dNumber;
+  };
+  static constexpr std::array<Slot, 4> kSlots{
+      {{Face::F, Face::R, 3}, {Face::R, Face::B, 9}, {Face::B, Face::L, 7}, {Face::L, Face::F, 1}}};
+  if (FirstTwoLayersSolved()) return false;
+  for (const Slot& slot : kSlots) {
+    const std::array<Facelet, 5> open{FaceletOf(slot.left, 6), FaceletOf(slot.right, 4),
+                                      FaceletOf(slot.left, 9), FaceletOf(slot.right, 7),
+                                      FaceletOf(Face::D, slot.dNumber)};
+    bool restSolved = true;
+    for (std::size_t place = 0; place < kFacelets && restSolved; ++place) {
+      const Face face = FaceOf(static_cast<Facelet>(place));
+      const bool lowerLayers = face == Face::D || (face != Face::U && place % 9 >= 3);
+      const bool inSlot = std::find(open.begin(), open.end(), place) != open.end();
+      restSolved = !lowerLayers || inSlot || stickers_[place] == place;
+    }
+    if (restSolved) return true;
+  }
+  return false;
 }
 
 bool CaseState::LastLayerOriented() const {

@@ -29,6 +29,9 @@ class CaseState {
   // Whether every sticker on the U face belongs there, so the last layer's
   // pieces need only moving.
   bool LastLayerOriented() const;
+  // Whether the D and E layers are solved but for one slot: the cross and
+  // three slots at home, the fourth slot's corner and edge anywhere else.
+  bool OneSlotOpen() const;
 
   // Where the algorithm sends each piece of the U layer that it moves, as
   // the pieces' U facelets: from where the piece is in the case to its home.

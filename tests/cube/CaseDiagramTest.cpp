@@ -2,6 +2,7 @@
 // against the tests' own cube model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <regex>
@@ -20,6 +21,7 @@
 #include "cube/CaseNames.h"
 #include "cube/CaseState.h"
 #include "cube/LineCases.h"
+#include "tests/cube/PublishedAlgorithms.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/RandomNotation.h"
@@ -38,32 +40,52 @@ notation::Sequence Parsed(const std::string& text) {
   return std::move(parsed.sequence);
 }
 
+// The way of holding the cube, x^a y^b z^c, that takes the centres where
+// the algorithm takes them, by the tests' model.
+struct Holding {
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  CubeModel Model() const {
+    return CubeModel::Quarter(Layer::x, false)
+        .Power(x)
+        .Then(CubeModel::Quarter(Layer::y, false).Power(y))
+        .Then(CubeModel::Quarter(Layer::z, false).Power(z));
+  }
+  // The rotations that undo it, as notation.
+  std::string Undone() const {
+    return cube::QuarterTurns('z', -z) + " " + cube::QuarterTurns('y', -y) + " " +
+           cube::QuarterTurns('x', -x);
+  }
+};
+
+Holding ModelHolding(const CubeModel& done) {
+  for (int a = 0; a < 4; ++a) {
+    for (int b = 0; b < 4; ++b) {
+      for (int c = 0; c < 4; ++c) {
+        const Holding holding{a, b, c};
+        const std::array<int, 54> sent = done.Then(holding.Model().Inverse()).FaceletDestinations();
+        bool centresStay = true;
+        for (std::size_t centre = 4; centre < 54; centre += 9) {
+          centresStay = centresStay && sent[centre] == static_cast<int>(centre);
+        }
+        if (centresStay) return holding;
+      }
+    }
+  }
+  ADD_FAILURE() << "no way of holding the cube takes the centres where the algorithm does";
+  return {};
+}
+
 // The case by the tests' model: the sticker (named by its home facelet) at
 // each place after the inverse, once the algorithm's net rotation (the way
 // of holding the cube that takes the centres where it takes them) is undone
 // after it.
 std::array<int, 54> ModelCase(const std::string& algorithm) {
   const CubeModel done = CubeModel::Apply(Parsed(algorithm));
-  const CubeModel x = CubeModel::Quarter(Layer::x, false);
-  const CubeModel y = CubeModel::Quarter(Layer::y, false);
-  const CubeModel z = CubeModel::Quarter(Layer::z, false);
-  for (int a = 0; a < 4; ++a) {
-    for (int b = 0; b < 4; ++b) {
-      for (int c = 0; c < 4; ++c) {
-        const CubeModel holding = x.Power(a).Then(y.Power(b)).Then(z.Power(c));
-        // The algorithm takes the sticker at a place to its home, where the
-        // place is sent: that is the sticker the case has there.
-        const std::array<int, 54> sent = done.Then(holding.Inverse()).FaceletDestinations();
-        bool centresStay = true;
-        for (std::size_t centre = 4; centre < 54; centre += 9) {
-          centresStay = centresStay && sent[centre] == static_cast<int>(centre);
-        }
-        if (centresStay) return sent;
-      }
-    }
-  }
-  ADD_FAILURE() << "no way of holding the cube takes the centres where the algorithm does";
-  return {};
+  // The algorithm takes the sticker at a place to its home, where the place
+  // is sent: that is the sticker the case has there.
+  return done.Then(ModelHolding(done).Model().Inverse()).FaceletDestinations();
 }
 
 int FaceletNumber(const std::string& name) {
@@ -341,9 +363,11 @@ TEST(CaseIdentity, TheSameCaseUpToTheUTurnsAroundItAndTheSideItIsSeenFrom) {
       EXPECT_EQ(identity.key, key);
       // The key is the model's case of the algorithm with its adjustments.
       const std::string y = cube::QuarterTurns('y', identity.y);
+      const std::string undone = ModelHolding(CubeModel::Apply(Parsed(algorithm))).Undone();
       const std::string adjusted = y + " " + cube::QuarterTurns('U', identity.before) + " (" +
-                                   algorithm + ") " + cube::QuarterTurns('U', identity.after) +
-                                   " " + cube::QuarterTurns('y', -identity.y);
+                                   algorithm + ") " + undone + " " +
+                                   cube::QuarterTurns('U', identity.after) + " " +
+                                   cube::QuarterTurns('y', -identity.y);
       EXPECT_EQ(ModelMaskedCase(adjusted, cases.shown), key) << adjusted;
     }
   }
@@ -370,13 +394,17 @@ TEST(CaseIdentity, TheSameCaseUpToTheUTurnsAroundItAndTheSideItIsSeenFrom) {
 // The key by the tests' model alone, the long way: the smallest masked case
 // of all 64 variants y^c U^b A U^a y^-c, each applied to the model.
 std::string ModelKey(const std::string& algorithm, const std::set<int>& shown) {
+  // The U turn after the algorithm turns the last layer, the layer of the U
+  // centre, however the algorithm leaves the cube held.
+  const std::string undone = ModelHolding(CubeModel::Apply(Parsed(algorithm))).Undone();
   std::string smallest;
   for (int y = 0; y < 4; ++y) {
     for (int before = 0; before < 4; ++before) {
       for (int after = 0; after < 4; ++after) {
-        const std::string variant =
-            cube::QuarterTurns('y', y) + " " + cube::QuarterTurns('U', before) + " (" + algorithm +
-            ") " + cube::QuarterTurns('U', after) + " " + cube::QuarterTurns('y', -y);
+        const std::string variant = cube::QuarterTurns('y', y) + " " +
+                                    cube::QuarterTurns('U', before) + " (" + algorithm + ") " +
+                                    undone + " " + cube::QuarterTurns('U', after) + " " +
+                                    cube::QuarterTurns('y', -y);
         const std::string key = ModelMaskedCase(variant, shown);
         if (smallest.empty() || key < smallest) smallest = key;
       }
@@ -407,38 +435,86 @@ TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
   }
 }
 
-TEST(CaseNames, TheBuiltInPllsAreTheTwentyOneCasesAndKnowOtherAlgorithmsForThem) {
+// The places of the D and E layers: the first two layers.
+bool InFirstTwoLayers(int place) {
+  return Homes({"D 1-9", "RFLB 4-9"}).contains(place);
+}
+
+// Whether the tests' model has `algorithm` solve a case of the named set:
+// a PLL only moves the last layer's pieces and keeps the U colour on top,
+// an OLL leaves the first two layers and turns some U sticker away, an F2L
+// case has the cross and three slots solved and only one slot open.
+bool ModelCaseIsOf(const std::string& set, const std::string& algorithm) {
+  const std::array<int, 54> model = ModelCase(algorithm);
+  std::set<int> wrong;  // places of the first two layers holding another sticker
+  bool uColourOnTop = true;
+  for (std::size_t at = 0; at < 54; ++at) {
+    const int place = static_cast<int>(at);
+    if (InFirstTwoLayers(place) && model[at] != place) wrong.insert(place);
+    if (place < 9 && model[at] >= 9) uColourOnTop = false;
+  }
+  if (set == "pll") return wrong.empty() && uColourOnTop;
+  if (set == "oll") return wrong.empty() && !uColourOnTop;
+  const std::vector<std::string> slots[] = {{"F 6 9", "R 4 7", "D 3"},
+                                            {"R 6 9", "B 4 7", "D 9"},
+                                            {"B 6 9", "L 4 7", "D 7"},
+                                            {"L 6 9", "F 4 7", "D 1"}};
+  for (const std::vector<std::string>& slot : slots) {
+    const std::set<int> open = Homes(slot);
+    if (!wrong.empty() && std::includes(open.begin(), open.end(), wrong.begin(), wrong.end()))
+      return true;
+  }
+  return false;
+}
+
+TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
   cube::CaseNames names;
   names.Read(cube::BuiltInNames());
-  // Each reference algorithm, read from the names file's own lines: on the
-  // tests' model it only permutes the last layer, and no two share a case.
-  std::set<std::string> keys;
+  struct Set {
+    cube::Stage stage;
+    std::set<int> shown;
+    int cases;
+  };
+  const std::map<std::string, Set> sets = {
+      {"pll", {cube::Stage::Pll, Homes({"U 1-9", "RFLB 1-3"}), 21}},
+      {"oll", {cube::Stage::Oll, Homes({"U 1-9"}), 57}},
+      {"f2l", {cube::Stage::F2l, Homes({"D 1-9", "RFLB 4-9"}), 41}},
+  };
+  std::map<std::string, std::set<std::string>> modelKeys;
+  // Each reference algorithm, read from the names files' own lines.
   std::istringstream lines{std::string(cube::BuiltInNames())};
-  int plls = 0;
   for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("pll:")) continue;
-    ++plls;
-    const std::string name = line.substr(5, line.find('=') - 5);
-    const std::string algorithm = line.substr(line.find('=') + 2);
+    if (line.empty() || line.starts_with("#")) continue;
     SCOPED_TRACE(line);
-    const std::array<int, 54> model = ModelCase(algorithm);
-    for (std::size_t place = 0; place < 54; ++place) {
-      const bool lastLayer = Homes({"U 1-9", "RFLB 1-3"}).contains(static_cast<int>(place));
-      if (!lastLayer) {
-        EXPECT_EQ(model[place], static_cast<int>(place));
-      }
-      if (place < 9) {
-        EXPECT_LT(model[place], 9);  // the U colour stays on top
-      }
-    }
-    const cube::CaseIdentity identity = Identity(algorithm, cube::Stage::Pll);
-    EXPECT_TRUE(keys.insert(identity.key).second) << "a case named twice";
-    const cube::CaseNames::Named* named = names.Find(cube::Stage::Pll, identity);
+    const std::string set = line.substr(0, line.find(':'));
+    ASSERT_TRUE(sets.contains(set));
+    const Set& of = sets.at(set);
+    std::string name = line.substr(set.size() + 2, line.find('=') - set.size() - 2);
+    name.erase(name.find_last_not_of(' ') + 1);
+    const std::string algorithm = line.substr(line.find('=') + 2);
+    EXPECT_TRUE(ModelCaseIsOf(set, algorithm));
+    // No two names of a set share a case, by the model's own key.
+    EXPECT_TRUE(modelKeys[set].insert(ModelKey(algorithm, of.shown)).second)
+        << "a case named twice";
+    const cube::CaseNames::Named* named = names.Find(of.stage, Identity(algorithm, of.stage));
     ASSERT_NE(named, nullptr);
-    EXPECT_EQ(named->name + " ", name.substr(0, named->name.size() + 1));
+    EXPECT_EQ(named->name, name);
+    EXPECT_EQ(cube::NamingStage(cube::AlgorithmPermutation(Parsed(algorithm))), of.stage);
   }
-  EXPECT_EQ(plls, 21);
-  // Other published algorithms for them, with their AUF and from other sides.
+  for (const auto& [set, of] : sets) EXPECT_EQ(modelKeys[set].size(), of.cases) << set;
+}
+
+TEST(CaseNames, TheBuiltInNamesAgreeWithPublishedLists) {
+  cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
+  const auto expectNamed = [&](cube::Stage stage, const std::string& algorithm,
+                               const std::string& name) {
+    const cube::CaseNames::Named* named = names.Find(stage, Identity(algorithm, stage));
+    ASSERT_NE(named, nullptr) << algorithm;
+    EXPECT_EQ(named->name, name) << algorithm;
+  };
+  // Other published algorithms for the PLLs, with their AUF and from other
+  // sides.
   const std::pair<const char*, const char*> known[] = {
       {"y2 M2 U' M U2 M' U' M2", "PLL Ub"},
       {"R U R' U R' U' R2 U' R' U R' U R", "PLL Ua"},
@@ -460,12 +536,15 @@ TEST(CaseNames, TheBuiltInPllsAreTheTwentyOneCasesAndKnowOtherAlgorithmsForThem)
       {"R' U R' d' R' F' R2 U' R' U R' F R F", "PLL V"},
       {"U F R U' R' U' R U R' F' R U R' U' R' F R F' U'", "PLL Y"},
   };
-  for (const auto& [algorithm, name] : known) {
-    const cube::CaseNames::Named* named =
-        names.Find(cube::Stage::Pll, Identity(algorithm, cube::Stage::Pll));
-    ASSERT_NE(named, nullptr) << algorithm;
-    EXPECT_EQ(named->name, name) << algorithm;
-  }
+  for (const auto& [algorithm, name] : known) expectNamed(cube::Stage::Pll, algorithm, name);
+  for (const testing::PublishedAlgorithm& published : testing::kOllListOne)
+    expectNamed(cube::Stage::Oll, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kOllListTwo)
+    expectNamed(cube::Stage::Oll, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kF2lListOne)
+    expectNamed(cube::Stage::F2l, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kF2lListTwo)
+    expectNamed(cube::Stage::F2l, published.algorithm, published.name);
 }
 
 TEST(CaseNames, ALaterNameWinsAndAWrongFileAddsNothing) {

@@ -192,9 +192,12 @@ class Form1Test : public QObject {
     QList<QImage> first;
     for (std::size_t line = 0; line < 4; ++line) {
       QVERIFY(form->Cases()->Picture(line)->renderer()->isValid());
-      QCOMPARE(form->Cases()->Caption(line)->text(),
-               angles[static_cast<qsizetype>(line)] +
-                   QStringLiteral("\nHTM 7 \u00B7 STM 7\nQTM 8 \u00B7 ETM 7"));
+      // A Sune from every side is OLL 27, with the U turn that lines it up.
+      const QStringList rows = form->Cases()->Caption(line)->text().split(u'\n');
+      QCOMPARE(rows.first(), angles[static_cast<qsizetype>(line)]);
+      QCOMPARE(rows[1], QStringLiteral("OLL 27"));
+      QCOMPARE(rows.sliced(rows.size() - 2).join(u'\n'),
+               QStringLiteral("HTM 7 \u00B7 STM 7\nQTM 8 \u00B7 ETM 7"));
       first.push_back(form->Cases()->Picture(line)->grab().toImage());
     }
     QVERIFY(form->Cases()->Picture(1)->toolTip().startsWith(
