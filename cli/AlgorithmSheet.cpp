@@ -20,6 +20,7 @@ table { border-collapse: collapse; }
 th, td { border: 1px solid #999; padding: 0.4em; vertical-align: top; }
 td { font-family: monospace; max-width: 16em; overflow-wrap: anywhere; }
 svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
+.case { font-family: sans-serif; font-weight: bold; margin: 0.3em 0 0; }
 .counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
 tr { break-inside: avoid; }
 tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
@@ -41,8 +42,13 @@ std::string CellStart(std::size_t line) {
   return line == 0 ? "<tr><td>" : "<td>";
 }
 
-std::string CellEnd(std::size_t line, const cube::MoveCounts* counts) {
+std::string CellEnd(std::size_t line, const cube::MoveCounts* counts, std::string_view caseName) {
   std::string end;
+  if (!caseName.empty()) {
+    end += R"(<p class="case">)";
+    cube::AppendMarkupText(end, caseName);
+    end += "</p>";
+  }
   if (counts != nullptr) {
     end += R"(<p class="counts">)";
     end += cube::MoveCountsText(*counts);

@@ -18,9 +18,11 @@ std::string_view Start();
 std::string_view End();
 
 // What stands before and after listing line `line` (0 to 3) of a sequence
-// inside the table. `counts` are the line's, when it was read as notation.
+// inside the table. `counts` are the line's, when it was read as notation;
+// `caseName`, its case's name with its turns, when it has one.
 std::string CellStart(std::size_t line);
-std::string CellEnd(std::size_t line, const cube::MoveCounts* counts);
+std::string CellEnd(std::size_t line, const cube::MoveCounts* counts,
+                    std::string_view caseName = {});
 
 // What ends a sheet that a failure cut short, once `cellsWritten` cells of
 // its last row are written: that row filled out with empty cells, a last row

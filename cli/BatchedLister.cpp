@@ -81,12 +81,13 @@ class BatchedLister::PieceSink final : public ListingSink {
 };
 
 BatchedLister::BatchedLister(const CommandLine& commandLine, const EngineFactory& engineFactory,
-                             OutputStream& out, std::FILE* errors)
+                             OutputStream& out, std::FILE* errors, const cube::CaseNames* names)
     : commandLine_(commandLine),
       engineFactory_(engineFactory),
+      names_(names),
       out_(out),
       errors_(errors),
-      lister_(commandLine, engineFactory),
+      lister_(commandLine, engineFactory, names),
       batchLines_(commandLine.listing.cases ? kBatchLinesWithPictures : kBatchLines) {}
 
 BatchedLister::~BatchedLister() = default;
@@ -190,7 +191,7 @@ void BatchedLister::ListAloneFrom(std::size_t index) {
 
 void BatchedLister::ListPiecesInHelper(std::size_t pieceCount) noexcept {
   try {
-    if (!helper_) helper_ = std::make_unique<Lister>(commandLine_, engineFactory_);
+    if (!helper_) helper_ = std::make_unique<Lister>(commandLine_, engineFactory_, names_);
   } catch (...) {
     // Without a component of its own the helper takes no piece, and this
     // thread lists them all. The next batch asks again.

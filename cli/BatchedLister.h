@@ -28,8 +28,9 @@ namespace seqshift {
 // is listed on its own, straight to the output, as it is held only once.
 class BatchedLister {
  public:
+  // With `names`, which must outlive this, each picture names its case.
   BatchedLister(const CommandLine& commandLine, const EngineFactory& engineFactory,
-                OutputStream& out, std::FILE* errors);
+                OutputStream& out, std::FILE* errors, const cube::CaseNames* names = nullptr);
   ~BatchedLister();
   BatchedLister(const BatchedLister&) = delete;
   BatchedLister& operator=(const BatchedLister&) = delete;
@@ -64,6 +65,7 @@ class BatchedLister {
 
   CommandLine commandLine_;  // how the helper's lister lists
   EngineFactory engineFactory_;
+  const cube::CaseNames* names_;
   OutputStream& out_;
   std::FILE* errors_;
   Lister lister_;

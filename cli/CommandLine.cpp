@@ -58,6 +58,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       if (commandLine.namesFile.empty()) return UsageError("--names: the names file is missing");
     } else if (argument == "--page") {
       commandLine.page = true;
+    } else if (argument == "--group") {
+      commandLine.group = true;
     } else if (argument == "--net") {
       commandLine.diagramStyle.view = cube::DiagramView::Net;
       pictureOptionAsked = true;
@@ -110,6 +112,12 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError("--mirror reads full notation; it does not go with --notation=plain");
     commandLine.listing.reading = Reading::Full;
   }
+  // A sheet's groups are cases: they are told by the pictures' walk.
+  if (commandLine.group) {
+    if (!commandLine.page)
+      return UsageError("--group gathers the rows of a sheet by case; it goes with --page");
+    commandLine.listing.cases = true;
+  }
   // So is a case to identify; it is said instead of listed.
   if (commandLine.identify) {
     if (plainAsked)
@@ -120,8 +128,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
           "--diagrams, --page or --mirror");
     commandLine.listing.reading = Reading::Full;
     stageAsked = false;
-  } else if (!commandLine.namesFile.empty()) {
-    return UsageError("--names names the cases of --identify; it goes with --identify");
+  } else if (!commandLine.namesFile.empty() && !commandLine.listing.cases) {
+    return UsageError(
+        "--names names the cases of --identify and the pictures; it goes with --identify or "
+        "--diagrams");
   }
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
@@ -181,10 +191,16 @@ std::string HelpText(std::string_view programName) {
          "                        -), the U turn before it, the U turn after it and the y\n"
          "                        turn that make it that case, the case's key and the\n"
          "                        sequence, separated by tabs; equal keys, equal cases\n"
-         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM\n"
+         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM; the\n"
+         "                        built-in PLL, OLL and F2L names name the rest\n"
          "      --page            write one HTML page, an algorithm sheet: a table with\n"
-         "                        the four lines of each sequence side by side and their\n"
-         "                        move counts (HTM, STM, QTM, ETM)\n"
+         "                        the four lines of each sequence side by side, their\n"
+         "                        move counts (HTM, STM, QTM, ETM) and, with pictures,\n"
+         "                        their cases' names\n"
+         "      --group           with --page, gather the sequences that solve the same\n"
+         "                        case under one heading (its name, its picture and how\n"
+         "                        many), cases in the order they first come; draws the\n"
+         "                        pictures\n"
          "      --max-line-bytes=N\n"
          "                        refuse a line of standard input longer than N bytes,\n"
          "                        while reading it (default 268435456, 256 MiB)\n"

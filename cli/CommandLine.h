@@ -28,12 +28,14 @@ struct CommandLine {
   cube::DiagramStyle diagramStyle;
   // --identify: one line for each sequence naming the case it solves
   // instead of its listing, under --stage; --names=FILE, a cuber's own
-  // named cases.
+  // named cases, for --identify and the pictures.
   bool identify = false;
   std::string namesFile;
   // --page: the whole output as one HTML document, an algorithm sheet with
-  // the four lines of each sequence side by side and their move counts.
+  // the four lines of each sequence side by side and their move counts;
+  // --group, its sequences gathered under their cases, with pictures.
   bool page = false;
+  bool group = false;
   // Standard input's lines may be at most this long (--max-line-bytes=N).
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;

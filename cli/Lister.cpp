@@ -8,17 +8,27 @@
 
 namespace seqshift {
 
-Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactory)
+Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactory,
+               const cube::CaseNames* names)
     : options_(commandLine.listing),
       page_(commandLine.page),
       cases_(commandLine.diagramStyle),
-      regExp_(std::make_unique<TRegExp>(engineFactory)) {
+      regExp_(std::make_unique<TRegExp>(engineFactory)),
+      names_(names != nullptr) {
   SwitchListingFlagsOn(*regExp_);
+  cases_.UseNames(names);
+  // Pictures read full notation, whose four lines are one case seen from
+  // four sides.
+  cases_.LinesAreTurns(true);
 }
 
 void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
   linesWritten_ = 0;
+  if (keepFirstCase_) {
+    firstCase_ = {};
+    firstPicture_.clear();
+  }
   try {
     const auto problem =
         ListText(*regExp_, text, options_, [&](const ListingLine& line) { WriteLine(line, sink); });
@@ -51,9 +61,16 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   before_.clear();
   after_.clear();
   if (page_) before_ += sheet::CellStart(line.index);
-  if (options_.cases && line.tree != nullptr) cases_.AppendPicture(before_, line);
+  const bool picture = options_.cases && line.tree != nullptr;
+  if (picture) {
+    const bool first = keepFirstCase_ && line.index == 0;
+    cases_.AppendPicture(before_, line, names_ ? &lineCase_ : nullptr,
+                         first ? &firstPicture_ : nullptr);
+    if (first) firstCase_ = lineCase_;
+  }
   if (page_) {
-    after_ = sheet::CellEnd(line.index, line.tree != nullptr ? &cases_.Counts(line) : nullptr);
+    after_ = sheet::CellEnd(line.index, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
+                            picture && names_ ? lineCase_.withTurns : std::string_view());
   }
   const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
   const std::array<std::string_view, 6> decorated{before_,  parts[0], parts[1],

@@ -29,7 +29,9 @@ class ListingSink {
 // that is not full notation is listed the plain way, with a note.
 class Lister {
  public:
-  Lister(const CommandLine& commandLine, const EngineFactory& engineFactory);
+  // With `names`, which must outlive this, each picture names its case.
+  Lister(const CommandLine& commandLine, const EngineFactory& engineFactory,
+         const cube::CaseNames* names = nullptr);
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
@@ -39,6 +41,13 @@ class Lister {
   // On a sheet, how many cells of its row the last sequence wrote before a
   // failure stopped it (0 when its row is whole or none began).
   std::size_t CellsOfOpenRow() const { return page_ ? linesWritten_ % 4 : 0; }
+
+  // The case of the last sequence's first line and its picture, masked by
+  // the stage the case is told under, once asked for before listing it; no
+  // picture when the sequence is not notation. Needs names.
+  void KeepFirstCase() { keepFirstCase_ = true; }
+  const cube::LineCase& FirstCase() const { return firstCase_; }
+  const std::string& FirstPicture() const { return firstPicture_; }
 
  private:
   void WriteLine(const ListingLine& line, ListingSink& sink);
@@ -54,6 +63,11 @@ class Lister {
   std::string shownInverse_;
   std::string shownSequence_;
   std::size_t linesWritten_ = 0;  // of the sequence listed last
+  bool names_;
+  bool keepFirstCase_ = false;
+  cube::LineCase lineCase_;  // of the line being written, when names are used
+  cube::LineCase firstCase_;
+  std::string firstPicture_;
 };
 
 }  // namespace seqshift

@@ -13,6 +13,7 @@
 #include "cli/BatchedLister.h"
 #include "cli/CommandLine.h"
 #include "cli/ErrorReport.h"
+#include "cli/GroupedSheet.h"
 #include "cli/Identifier.h"
 #include "cli/LineReader.h"
 #include "cli/Lister.h"
@@ -102,11 +103,58 @@ int IdentifyCases(const CommandLine& commandLine, int inputFd, OutputStream& out
   return 0;
 }
 
+// Lists the arguments or standard input, one sequence after another, into
+// a sheet gathered by case. A failure still writes the rows gathered before
+// it.
+void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
+                 const EngineFactory& engineFactory, const cube::CaseNames& names) {
+  GroupedSheet sheet(commandLine, engineFactory, names, errors);
+  const auto list = [&] {
+    std::size_t number = 0;
+    if (commandLine.action == CommandLine::Action::ListSequences) {
+      for (const std::string_view sequence : commandLine.sequences) {
+        std::string text(sequence);
+        sheet.Add(text, "argument", ++number);
+      }
+      return;
+    }
+    LineReader reader(inputFd, commandLine.maxLineBytes);
+    reader.ForEachLine([&](std::string& line) { sheet.Add(line, "line", ++number); }, [] {});
+  };
+  ListOnSheet(
+      commandLine, out,
+      [&] {
+        try {
+          list();
+        } catch (const std::exception&) {
+          if (!out.Failed()) {
+            try {
+              sheet.Write(out);
+            } catch (const std::exception&) {
+              // As a sheet cut short: the failure that cut it is the one to
+              // report.
+            }
+          }
+          throw;
+        }
+        sheet.Write(out);
+      },
+      [] { return std::size_t{0}; });
+}
+
 // Lists the arguments, or standard input in batches.
 int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
          const EngineFactory& engineFactory) {
+  // Pictures name their cases.
+  std::optional<cube::CaseNames> names;
+  if (commandLine.listing.cases) names = ReadNames(commandLine.namesFile);
+  if (commandLine.group) {
+    ListGrouped(commandLine, inputFd, out, errors, engineFactory, *names);
+    return 0;
+  }
+  const cube::CaseNames* named = names ? &*names : nullptr;
   if (commandLine.action == CommandLine::Action::ListSequences) {
-    Lister lister(commandLine, engineFactory);
+    Lister lister(commandLine, engineFactory, named);
     StreamSink sink(out, errors);
     ListOnSheet(
         commandLine, out,
@@ -120,7 +168,7 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
         [&] { return lister.CellsOfOpenRow(); });
     return 0;
   }
-  BatchedLister lister(commandLine, engineFactory, out, errors);
+  BatchedLister lister(commandLine, engineFactory, out, errors, named);
   LineReader reader(inputFd, commandLine.maxLineBytes);
   ListOnSheet(
       commandLine, out,

@@ -177,16 +177,22 @@ View MakeNetView() {
   return view;
 }
 
-// The title names the algorithm as it is given, its control characters as
-// spaces, so the picture stays on one line.
-void AppendTitle(std::string& out, std::string_view algorithm) {
-  out += "<title>Case after the inverse of: ";
-  std::string spaced(algorithm);
-  for (char& c : spaced) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) c = ' ';
+// Text with its control characters as spaces, so the picture stays on one
+// line, and marked up.
+void AppendSpacedText(std::string& out, std::string_view text) {
+  AppendMarkupText(out, text, Controls::OnOneLine);
+}
+
+// The title names the case, when it has a name, and the algorithm as it is
+// given.
+void AppendTitle(std::string& out, std::string_view algorithm, const CaseLabel& label) {
+  out += "<title>";
+  if (!label.withTurns.empty()) {
+    AppendSpacedText(out, label.withTurns);
+    out += ". ";
   }
-  AppendMarkupText(out, spaced);
+  out += "Case after the inverse of: ";
+  AppendSpacedText(out, algorithm);
   out += "</title>";
 }
 
@@ -276,14 +282,14 @@ bool ShowsLastLayerPieces(std::optional<Stage> stage) {
 }  // namespace
 
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
-                           const DiagramStyle& style) {
+                           const DiagramStyle& style, const CaseLabel& label) {
   std::string out;
-  AppendCaseDiagramSvg(out, state, algorithm, style);
+  AppendCaseDiagramSvg(out, state, algorithm, style, label);
   return out;
 }
 
 void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
-                          const DiagramStyle& style) {
+                          const DiagramStyle& style, const CaseLabel& label) {
   static const View lastLayer = MakeLastLayerView();
   static const View threeFaces = MakeThreeFaceView();
   static const View net = MakeNetView();
@@ -297,8 +303,13 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
     out += StageName(*style.stage);
     out += '"';
   }
+  if (!label.name.empty()) {
+    out += R"( data-case=")";
+    AppendSpacedText(out, label.name);
+    out += '"';
+  }
   out += '>';
-  AppendTitle(out, algorithm);
+  AppendTitle(out, algorithm, label);
   out += R"(<g stroke="#222" stroke-width="1" stroke-linejoin="round">)";
   for (const Sticker& sticker : view.Stickers()) {
     out += sticker.beforeColour;

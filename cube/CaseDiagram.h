@@ -27,17 +27,26 @@ struct DiagramStyle {
 // The colour of the stickers a stage leaves out.
 inline constexpr std::string_view kHiddenStickerColour = "#888888";
 
+// The name of the case a picture shows, when it has one: the name alone
+// ("PLL T") and with the turns that make the picture's case the named one
+// ("PLL T, U' before").
+struct CaseLabel {
+  std::string_view name;
+  std::string_view withTurns;
+};
+
 // The picture of `state`, the case `algorithm` solves, as one <svg> element
 // on one line. Every sticker is one element with its facelet in
 // data-facelet ("U1" to "B9") and its colour in fill; every arrow carries the
 // facelets of its tail and tip in data-from and data-to. Its <title> names
 // the algorithm (shortened by the caller: see ShortName), its control
 // characters as spaces and what XML forbids as U+FFFD, so the picture is
-// well-formed XML for any text.
+// well-formed XML for any text. With a `label`, the title starts with the
+// case's name and its turns, and the root carries the name in data-case.
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
-                           const DiagramStyle& style = {});
+                           const DiagramStyle& style = {}, const CaseLabel& label = {});
 // The same picture, appended to `out`.
 void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
-                          const DiagramStyle& style = {});
+                          const DiagramStyle& style = {}, const CaseLabel& label = {});
 
 }  // namespace seqshift::cube

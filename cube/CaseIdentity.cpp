@@ -1,6 +1,8 @@
 #include "cube/CaseIdentity.h"
 
 #include <array>
+#include <bit>
+#include <vector>
 
 #include "cube/CaseState.h"
 #include "cube/LayerTurns.h"
@@ -21,6 +23,70 @@ std::array<Permutation, 4> Powers(const Permutation& quarter) {
   return powers;
 }
 
+// What every variant does before and after the algorithm, whatever it is:
+// where it looks first, U^b(y^c(p)) for each place p, and the colour
+// letter of the sticker it then finds at s once U^a and y^-c are done,
+// where the stage shows it ('-' elsewhere).
+struct VariantTables {
+  std::array<std::array<std::array<Facelet, kPlaces>, 4>, 4> start;  // [c][b][p]
+  std::array<std::array<std::array<std::array<char, kPlaces>, 4>, 4>, kStages>
+      colourAfter;                           // [stage][c][a][s]
+  std::array<Permutation, 24> undoRotation;  // of each way of holding the cube
+};
+
+const VariantTables& Tables() {
+  static const VariantTables tables = [] {
+    VariantTables made;
+    const std::array<Permutation, 4> uTurns = Powers(LayerQuarter(notation::Layer::U, 1));
+    const std::array<Permutation, 4> yTurns = Powers(LayersQuarter(notation::Layer::U, 1, 3));
+    for (std::size_t y = 0; y < 4; ++y) {
+      for (std::size_t place = 0; place < kPlaces; ++place) {
+        const Facelet at = yTurns[y].Destination(static_cast<Facelet>(place));
+        for (std::size_t before = 0; before < 4; ++before)
+          made.start[y][before][place] = uTurns[before].Destination(at);
+      }
+      for (std::size_t after = 0; after < 4; ++after) {
+        const Permutation back = uTurns[after].Then(yTurns[(4 - y) % 4]);
+        for (std::size_t index = 0; index < kStages; ++index) {
+          for (std::size_t sticker = 0; sticker < kPlaces; ++sticker) {
+            const Facelet home = back.Destination(static_cast<Facelet>(sticker));
+            made.colourAfter[index][y][after][sticker] =
+                Shows(static_cast<Stage>(index), home)
+                    ? kFaceLetters[static_cast<std::size_t>(FaceOf(home))]
+                    : '-';
+          }
+        }
+      }
+    }
+    for (std::size_t rotation = 0; rotation < 24; ++rotation)
+      made.undoRotation[rotation] = WholeCubeRotations()[rotation].Inverse();
+    return made;
+  }();
+  return tables;
+}
+
+// Whether `pieces` leaves every sticker of the D and E layers in its place.
+bool KeepsLowerLayers(const Permutation& pieces) {
+  static const std::vector<Facelet> lower = [] {
+    std::vector<Facelet> places;
+    for (std::size_t place = 0; place < kPlaces; ++place) {
+      const Face face = FaceOf(static_cast<Facelet>(place));
+      if (face == Face::D || (face != Face::U && place % 9 >= 3))
+        places.push_back(static_cast<Facelet>(place));
+    }
+    return places;
+  }();
+  for (const Facelet place : lower) {
+    if (pieces.Destination(place) != place) return false;
+  }
+  return true;
+}
+
+// The variant y^y U^before A U^after y^-y as a bit of CaseIdentity::ways.
+constexpr int WayBit(int y, int before, int after) {
+  return 16 * y + 4 * before + after;
+}
+
 }  // namespace
 
 // Each variant y^c U^b A U^a y^-c, with the algorithm's net rotation R
@@ -31,53 +97,100 @@ std::array<Permutation, 4> Powers(const Permutation& quarter) {
 // smallest masked case wins; a variant is dropped at its first letter above
 // the best so far.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
-  static const std::array<Permutation, 4> uTurns = Powers(LayerQuarter(notation::Layer::U, 1));
-  static const std::array<Permutation, 4> yTurns = Powers(LayersQuarter(notation::Layer::U, 1, 3));
-  std::array<char, kPlaces> colourOf{};
-  for (std::size_t sticker = 0; sticker < kPlaces; ++sticker) {
-    const auto facelet = static_cast<Facelet>(sticker);
-    colourOf[sticker] =
-        Shows(stage, facelet) ? kFaceLetters[static_cast<std::size_t>(FaceOf(facelet))] : '-';
-  }
-  const Permutation& rotation = NetRotation(algorithm);
-  const Permutation pieces = algorithm.Then(rotation.Inverse());
-  std::array<Permutation, 4> inner;  // Q, then U^a
-  for (std::size_t after = 0; after < 4; ++after) inner[after] = pieces.Then(uTurns[after]);
+  const VariantTables& tables = Tables();
+  const auto rotation =
+      static_cast<std::size_t>(&NetRotation(algorithm) - WholeCubeRotations().data());
+  const Permutation pieces = algorithm.Then(tables.undoRotation[rotation]);  // Q
+  const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
+  // y^c X y^-c is U^c X U^-c for any X that keeps the D and E layers, so
+  // for such an algorithm the variant y^c U^b A U^a y^-c is U^(b+c) A
+  // U^(a-c): the variants without a y turn are all there are.
+  const bool lastLayerOnly = KeepsLowerLayers(pieces);
+  const std::size_t turns = lastLayerOnly ? 1 : 4;
   std::array<char, kPlaces> best{};
   CaseIdentity identity;
   bool first = true;
-  for (std::size_t y = 0; y < 4; ++y) {
-    const Permutation& turn = yTurns[y];
-    const Permutation& back = yTurns[(4 - y) % 4];
+  // Ties are compared to their end, so every way of making the key is known.
+  for (std::size_t y = 0; y < turns; ++y) {
     for (std::size_t before = 0; before < 4; ++before) {
+      const std::array<Facelet, kPlaces>& start = tables.start[y][before];
       for (std::size_t after = 0; after < 4; ++after) {
+        const std::array<char, kPlaces>& colourAfter = colours[y][after];
         bool better = first;
         std::size_t place = 0;
         for (; place < kPlaces; ++place) {
-          const Facelet at = turn.Destination(static_cast<Facelet>(place));
-          const char colour =
-              colourOf[back.Destination(inner[after].Destination(uTurns[before].Destination(at)))];
+          const char colour = colourAfter[pieces.Destination(start[place])];
           if (!better) {
             if (colour > best[place]) break;
             better = colour < best[place];
           }
           if (better) best[place] = colour;
         }
+        const std::uint64_t way = std::uint64_t{1}
+                                  << WayBit(static_cast<int>(y), static_cast<int>(before),
+                                            static_cast<int>(after));
         if (better) {
-          identity.before = static_cast<int>(before);
-          identity.after = static_cast<int>(after);
-          identity.y = static_cast<int>(y);
+          identity.ways = way;
           first = false;
+        } else if (place == kPlaces) {
+          identity.ways |= way;
+        }
+      }
+    }
+  }
+  if (lastLayerOnly) {
+    const std::uint64_t unturned = identity.ways;
+    for (int y = 1; y < 4; ++y) {
+      for (int before = 0; before < 4; ++before) {
+        for (int after = 0; after < 4; ++after) {
+          const int same = WayBit(0, (before + y) % 4, (after + 4 - y) % 4);
+          if ((unturned >> same & 1) != 0)
+            identity.ways |= std::uint64_t{1} << WayBit(y, before, after);
         }
       }
     }
   }
   identity.key.assign(best.begin(), best.end());
+  TakeFirstWay(identity);
   return identity;
 }
 
+// With A' = y^-q A y^q, the variant y^c U^b A' U^a y^-c is y^(c-q) U^b A
+// U^a y^-(c-q): A's ways, each from q quarters further round.
+CaseIdentity TurnedIdentity(const CaseIdentity& identity, int quarters) {
+  CaseIdentity turned;
+  turned.key = identity.key;
+  turned.ways = TurnedWays(identity.ways, quarters);
+  TakeFirstWay(turned);
+  return turned;
+}
+
+std::uint64_t TurnedWays(std::uint64_t ways, int quarters) {
+  std::uint64_t turned = 0;
+  for (int y = 0; y < 4; ++y) {
+    for (int before = 0; before < 4; ++before) {
+      for (int after = 0; after < 4; ++after) {
+        if ((ways >> WayBit(y, before, after) & 1) == 0) continue;
+        const int seen = ((y + quarters) % 4 + 4) % 4;
+        turned |= std::uint64_t{1} << WayBit(seen, before, after);
+      }
+    }
+  }
+  return turned;
+}
+
+void TakeFirstWay(CaseIdentity& identity) {
+  const int bit = std::countr_zero(identity.ways);
+  identity.y = bit / 16;
+  identity.before = bit / 4 % 4;
+  identity.after = bit % 4;
+}
+
 Stage NamingStage(const Permutation& algorithm) {
-  const CaseState state = CaseState::OfPermutation(algorithm);
+  return NamingStage(CaseState::OfPermutation(algorithm));
+}
+
+Stage NamingStage(const CaseState& state) {
   if (state.FirstTwoLayersSolved()) return state.LastLayerOriented() ? Stage::Pll : Stage::Oll;
   return state.OneSlotOpen() ? Stage::F2l : Stage::Full;
 }

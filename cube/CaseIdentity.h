@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "cube/CaseState.h"
 #include "cube/Permutation.h"
 #include "cube/Stage.h"
 
@@ -24,10 +26,23 @@ struct CaseIdentity {
   int before = 0;
   int after = 0;
   int y = 0;
+  // Every way of making the key, bit 16 y + 4 before + after; the turns
+  // above are the lowest.
+  std::uint64_t ways = 0;
 };
 
 // The identity of the case solved by an algorithm that does `algorithm`.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
+
+// The identity of the case solved by y^-quarters A y^quarters, the
+// algorithm A of `identity` done from the side the cube shows after
+// `quarters` y turns, as IdentifyCase would find it: the same key, made in
+// the same ways from turned sides.
+CaseIdentity TurnedIdentity(const CaseIdentity& identity, int quarters);
+// The same, by its parts: the ways of the turned algorithm, and an
+// identity's turns set to the first of its ways.
+std::uint64_t TurnedWays(std::uint64_t ways, int quarters);
+void TakeFirstWay(CaseIdentity& identity);
 
 // The stage a case is named under when none is asked: the most specific
 // built-in set that fits it. A PLL when the first two layers are solved and
@@ -35,6 +50,8 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 // are solved, else an F2L case when all but one slot of them are, else the
 // whole cube.
 Stage NamingStage(const Permutation& algorithm);
+// The same, for the case already made.
+Stage NamingStage(const CaseState& state);
 
 // A number of quarter turns of `face` as a move: "", "U", "U2", "U'".
 std::string QuarterTurns(char face, int quarters);

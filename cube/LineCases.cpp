@@ -3,6 +3,7 @@
 #include "cube/Algorithm.h"
 #include "cube/CaseIdentity.h"
 #include "cube/CaseState.h"
+#include "cube/Rotations.h"
 
 namespace seqshift::cube {
 
@@ -31,30 +32,70 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows) {
   return text;
 }
 
-void LineCases::AppendPicture(std::string& out, const ListingLine& line, std::string* name) const {
-  // One walk over the tree, which may hold a million moves, for both.
-  const Permutation algorithm = AlgorithmPermutation(*line.tree);
-  AppendCaseDiagramSvg(out, CaseState::OfPermutation(algorithm), ShortName(line.sequence), style_);
-  if (name != nullptr) *name = NameOf(algorithm);
+void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCase* found,
+                              std::string* masked) {
+  // One walk over the tree, which may hold a million moves, for all; a
+  // turned line is its sequence's first seen from another side.
+  const bool turned = linesAreTurns_ && line.index > 0;
+  const Permutation algorithm = turned ? SeenTurned(first_.algorithm, static_cast<int>(line.index))
+                                       : AlgorithmPermutation(*line.tree);
+  if (linesAreTurns_ && line.index == 0) first_.algorithm = algorithm;
+  const CaseState state = CaseState::OfPermutation(algorithm);
+  std::string shortened;  // a short sequence is its own name, not copied
+  std::string_view title = line.sequence;
+  if (title.size() > kShortNameBytes) title = shortened = ShortName(title);
+  if (names_ == nullptr) {
+    AppendCaseDiagramSvg(out, state, title, style_);
+    return;
+  }
+  LineCase known = CaseOf(algorithm, state, line.index);
+  const CaseLabel label{known.name, known.withTurns};
+  AppendCaseDiagramSvg(out, state, title, style_, label);
+  if (masked != nullptr) {
+    DiagramStyle maskedStyle = style_;
+    maskedStyle.stage = known.stage;
+    masked->clear();
+    AppendCaseDiagramSvg(*masked, state, title, maskedStyle, label);
+  }
+  if (found != nullptr) *found = std::move(known);
 }
 
-std::string LineCases::NameOf(const Permutation& algorithm) const {
-  if (names_ == nullptr) return {};
-  const Stage stage = style_.stage ? *style_.stage : NamingStage(algorithm);
-  const CaseIdentity identity = IdentifyCase(algorithm, stage);
-  const CaseNames::Named* named = names_->Find(stage, identity);
-  if (named == nullptr) return {};
-  std::string name = named->name;
-  const auto say = [&name](char face, int quarters, std::string_view where) {
+LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state, std::size_t line) {
+  const bool told = !linesAreTurns_ || line == 0;
+  if (told) {
+    first_.stage = style_.stage ? *style_.stage : NamingStage(state);
+    first_.identity = IdentifyCase(algorithm, first_.stage);
+    first_.named = names_->Find(first_.stage, first_.identity);
+  }
+  LineCase known;
+  known.stage = first_.stage;
+  if (told) {
+    known.identity = StageName(first_.stage);
+    known.identity += ':';
+    known.identity += first_.identity.key;
+  }
+  const CaseNames::Named* named = first_.named;
+  if (named == nullptr) return known;
+  // Only a named case needs this line's own turns.
+  CaseIdentity turned;
+  if (!told) {
+    turned.ways = TurnedWays(first_.identity.ways, static_cast<int>(line));
+    TakeFirstWay(turned);
+  }
+  const CaseIdentity& turns = told ? first_.identity : turned;
+  known.name = named->name;
+  known.withTurns = named->name;
+  const auto say = [&known](char face, int quarters, std::string_view where) {
     const std::string turn = QuarterTurns(face, quarters);
     if (turn.empty()) return;
-    name += ", " + turn;
-    name += where;
+    known.withTurns += ", ";
+    known.withTurns += turn;
+    known.withTurns += where;
   };
-  say('U', identity.before - named->reference.before, " before");
-  say('U', identity.after - named->reference.after, " after");
-  say('y', identity.y - named->reference.y, "");
-  return name;
+  say('U', turns.before - named->reference.before, " before");
+  say('U', turns.after - named->reference.after, " after");
+  say('y', turns.y - named->reference.y, "");
+  return known;
 }
 
 const MoveCounts& LineCases::Counts(const ListingLine& line) {

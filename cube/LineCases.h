@@ -21,35 +21,64 @@ std::string ShortName(std::string_view sequence);
 enum class CountRows { One, Two };
 std::string MoveCountsText(const MoveCounts& counts, CountRows rows = CountRows::One);
 
+// What is known of the case a listing line solves, once names are used:
+// the name it goes by and that name with the turns that make the line's
+// case the named one ("PLL T, U' before"), both empty when it has none; the
+// stage it is told under; and which case it is, the same text for two lines
+// exactly when they solve the same case under that stage (told on a
+// sequence's first line, and on every line unless lines are turns).
+struct LineCase {
+  std::string name;
+  std::string withTurns;
+  std::string identity;  // the stage's name, ':', the case's key
+  Stage stage = Stage::Full;
+};
+
 // Makes everything shown beside the picture of a listing line's case, for
-// both programs: the picture, titled with the line's short name, and the
-// counts. Turning or mirroring a sequence renames its moves and keeps their
-// kinds and sizes, so a sequence's counts are counted on its first line and
-// kept for its other three.
+// both programs: the picture, titled with the line's short name (and its
+// case's name, when names are used), and the counts. Turning or mirroring a
+// sequence renames its moves and keeps their kinds and sizes, so a
+// sequence's counts are counted on its first line and kept for its other
+// three.
 class LineCases {
  public:
   explicit LineCases(DiagramStyle style = {}) : style_(std::move(style)) {}
 
   // Appends the picture of the case `line` solves; `line.tree` must be set.
-  // With `name`, also sets it to the case's name (see UseNames), from the
-  // same walk over the tree.
-  void AppendPicture(std::string& out, const ListingLine& line, std::string* name = nullptr) const;
+  // With names in use and `found`, also tells what it found of the case,
+  // and with `masked`, sets it to the picture masked by the stage the case
+  // is told under, from the same walk over the tree.
+  void AppendPicture(std::string& out, const ListingLine& line, LineCase* found = nullptr,
+                     std::string* masked = nullptr);
   // The counts of `line`'s moves; `line.tree` must be set.
   const MoveCounts& Counts(const ListingLine& line);
 
   // Names cases from `names`, which must outlive this.
   void UseNames(const CaseNames* names) { names_ = names; }
+  // Whether the lines given are each sequence's four listing lines in
+  // order, each the first seen from a side turned by its index (as the full
+  // reading lists them): then a sequence's moves are followed and its case
+  // told once, on its first line, and turned for the others.
+  void LinesAreTurns(bool turns) { linesAreTurns_ = turns; }
 
  private:
-  // The name of the case `algorithm` solves, under the style's stage (or
-  // the stage it is named under), with the turns that make it the named
-  // case as its name's algorithm solves it: "PLL T, U' before, U2 after";
-  // empty when it has none.
-  std::string NameOf(const Permutation& algorithm) const;
+  // The case `algorithm` solves as line `line` of its sequence, under the
+  // style's stage (or the stage it is named under), named when `names_`
+  // name it.
+  LineCase CaseOf(const Permutation& algorithm, const CaseState& state, std::size_t line);
 
   DiagramStyle style_;
   const CaseNames* names_ = nullptr;
+  bool linesAreTurns_ = false;
   MoveCounts counts_;  // of the sequence whose lines are being made
+  // The sequence's first line and its case, when lines are turns.
+  struct FirstLine {
+    Permutation algorithm;
+    Stage stage = Stage::Full;
+    CaseIdentity identity;
+    const CaseNames::Named* named = nullptr;
+  };
+  FirstLine first_;
 };
 
 }  // namespace seqshift::cube

@@ -17,12 +17,28 @@ bool Allowed(char32_t c) {
   return (c & 0xFFFE) != 0xFFFE;  // U+FFFE, U+FFFF, U+1FFFE, ...
 }
 
+// Whether `c` stands for itself in markup, as one printable ASCII byte.
+bool Plain(char c) {
+  return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
 }  // namespace
 
-void AppendMarkupText(std::string& out, std::string_view text) {
+void AppendMarkupText(std::string& out, std::string_view text, Controls controls) {
   std::size_t i = 0;
   while (i < text.size()) {
+    // Runs of plain bytes, most of any sequence, go in one piece.
+    std::size_t end = i;
+    while (end < text.size() && Plain(text[end])) ++end;
+    out.append(text.substr(i, end - i));
+    i = end;
+    if (i == text.size()) break;
     const char c = text[i];
+    if (controls == Controls::OnOneLine && (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)) {
+      out += ' ';
+      ++i;
+      continue;
+    }
     switch (c) {
       case '&':
         out += "&amp;";

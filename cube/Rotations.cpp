@@ -40,4 +40,13 @@ const Permutation& NetRotation(const Permutation& permutation) {
   throw std::logic_error("the centres always move as the whole cube turns");
 }
 
+Permutation SeenTurned(const Permutation& permutation, int quarters) {
+  static const std::array<Permutation, 4> turns = [] {
+    const Permutation y = LayersQuarter(notation::Layer::U, 1, 3);
+    return std::array<Permutation, 4>{Permutation(), y, y.Power(2), y.Power(3)};
+  }();
+  const auto index = static_cast<std::size_t>((quarters % 4 + 4) % 4);
+  return turns[(4 - index) % 4].Then(permutation).Then(turns[index]);
+}
+
 }  // namespace seqshift::cube

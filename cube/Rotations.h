@@ -15,4 +15,9 @@ const std::array<Permutation, 24>& WholeCubeRotations();
 // rotation of any algorithm that does `permutation`.
 const Permutation& NetRotation(const Permutation& permutation);
 
+// What an algorithm that does `permutation` does when it is done from the
+// side the cube shows after `quarters` y turns: y^-quarters, it, then
+// y^quarters, as the listing's turned lines do it.
+Permutation SeenTurned(const Permutation& permutation, int quarters);
+
 }  // namespace seqshift::cube

@@ -6,9 +6,9 @@ namespace seqshift::cube {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kNames = {"full", "cross", "fl",   "f2l",  "ll",
-                                                     "oll",  "ocll",  "pll",  "coll", "cll",
-                                                     "ell",  "zbll",  "cmll", "f2b"};
+constexpr std::array<std::string_view, kStages> kNames = {"full", "cross", "fl",   "f2l",  "ll",
+                                                          "oll",  "ocll",  "pll",  "coll", "cll",
+                                                          "ell",  "zbll",  "cmll", "f2b"};
 
 bool IsSide(Face face) {
   return face != Face::U && face != Face::D;

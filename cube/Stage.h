@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,7 @@ namespace seqshift::cube {
 //   cmll   the last layer's corners in full and the two side blocks (Roux)
 //   f2b    the two 1x2x3 blocks on L and R (Roux's first two blocks)
 enum class Stage { Full, Cross, Fl, F2l, Ll, Oll, Ocll, Pll, Coll, Cll, Ell, Zbll, Cmll, F2b };
+inline constexpr std::size_t kStages = 14;
 
 // The stage named `name` as above, or none.
 std::optional<Stage> StageNamed(std::string_view name);

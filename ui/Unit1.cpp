@@ -292,10 +292,10 @@ ListingOptions TForm1::ChosenListing() const {
 
 void TForm1::ShowCase(const ListingLine& line) {
   std::string picture;
-  std::string name;
-  lineCases_.AppendPicture(picture, line, &name);
+  cube::LineCase found;
+  lineCases_.AppendPicture(picture, line, &found);
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
-                   ToQString(cube::ShortName(line.sequence)), ToQString(name));
+                   ToQString(cube::ShortName(line.sequence)), ToQString(found.withTurns));
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {

@@ -214,7 +214,10 @@ TEST(Cli, DiagramsPutAPictureBeforeEachLineAndChangeNoListing) {
     const bool notation = i < 4 || i >= 8;
     EXPECT_EQ(lines[i].first.empty(), !notation) << "line " << i;
     if (notation) {
-      EXPECT_NE(lines[i].first.find("<title>Case after the inverse of: "), std::string::npos);
+      // The Sune is OLL 27, the other an A perm: the name leads the title.
+      const std::string title = i < 4 ? "<title>OLL 27" : "<title>PLL Aa";
+      EXPECT_NE(lines[i].first.find(title), std::string::npos) << lines[i].first;
+      EXPECT_NE(lines[i].first.find("Case after the inverse of: "), std::string::npos);
     }
   }
   // The same from the arguments, and from batches of many lines.
@@ -265,7 +268,7 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
       RunProcess(kCli, {"--diagrams", "--page", "--stage=oll", "R U R' U R U2 R'"});
   EXPECT_EQ(oll.exitCode, 0);
   const auto stages = [&](const std::string& what) { return Occurrences(oll.out, what); };
-  EXPECT_EQ(stages(R"( role="img" data-stage="oll">)"), 4U);
+  EXPECT_EQ(stages(R"( role="img" data-stage="oll" data-case="OLL 27">)"), 4U);
   // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
   EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);
   const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});

@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "calc/Utf8.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationReorientation.h"
 #include "cube/Algorithm.h"
 #include "cube/BuiltInNames.h"
 #include "cube/CaseDiagram.h"
@@ -21,6 +25,8 @@
 #include "cube/CaseNames.h"
 #include "cube/CaseState.h"
 #include "cube/LineCases.h"
+#include "cube/MarkupText.h"
+#include "cube/Rotations.h"
 #include "tests/cube/PublishedAlgorithms.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
@@ -393,11 +399,17 @@ TEST(CaseIdentity, TheSameCaseUpToTheUTurnsAroundItAndTheSideItIsSeenFrom) {
 
 // The key by the tests' model alone, the long way: the smallest masked case
 // of all 64 variants y^c U^b A U^a y^-c, each applied to the model.
-std::string ModelKey(const std::string& algorithm, const std::set<int>& shown) {
+// The key and every way of making it (bit 16 y + 4 before + after).
+struct ModelIdentity {
+  std::string key;
+  std::uint64_t ways = 0;
+};
+
+ModelIdentity ModelIdentityOf(const std::string& algorithm, const std::set<int>& shown) {
   // The U turn after the algorithm turns the last layer, the layer of the U
   // centre, however the algorithm leaves the cube held.
   const std::string undone = ModelHolding(CubeModel::Apply(Parsed(algorithm))).Undone();
-  std::string smallest;
+  ModelIdentity smallest;
   for (int y = 0; y < 4; ++y) {
     for (int before = 0; before < 4; ++before) {
       for (int after = 0; after < 4; ++after) {
@@ -406,11 +418,20 @@ std::string ModelKey(const std::string& algorithm, const std::set<int>& shown) {
                                     undone + " " + cube::QuarterTurns('U', after) + " " +
                                     cube::QuarterTurns('y', -y);
         const std::string key = ModelMaskedCase(variant, shown);
-        if (smallest.empty() || key < smallest) smallest = key;
+        const std::uint64_t way = std::uint64_t{1} << (16 * y + 4 * before + after);
+        if (smallest.key.empty() || key < smallest.key) {
+          smallest = {key, way};
+        } else if (key == smallest.key) {
+          smallest.ways |= way;
+        }
       }
     }
   }
   return smallest;
+}
+
+std::string ModelKey(const std::string& algorithm, const std::set<int>& shown) {
+  return ModelIdentityOf(algorithm, shown).key;
 }
 
 TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
@@ -421,16 +442,20 @@ TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
       {Stage::Coll, Homes({"U 1-9", "RFLB 1 3"})},
   };
   std::vector<std::string> algorithms = {
-      "R U R' U' y",        "x R' U R' D2 R U' R' D2 R2 x'",
-      "M2 U M2 U2 M2 U M2", "R U R' F' R U R' U' R' F R2 U' R' U' x2",
-      "r U R' U R U2 r'",   "z' U R U' R'"};
+      "R U R' U' y", "x R' U R' D2 R U' R' D2 R2 x'", "M2 U M2 U2 M2 U M2",
+      "R U R' F' R U R' U' R' F R2 U' R' U' x2", "r U R' U R U2 r'", "z' U R U' R'",
+      // Last-layer cases with symmetries, found in many ways.
+      "R U R' U R U' R' U R U2 R'", "x' R U' R' D R U R' D' R U R' D R U' R' D' x",
+      "R U R' U' M' U R U' r'", "R U R' U R U2 R'", "", "R U R'"};
   testing::RandomNotation random(24);
   for (int i = 0; i < 12; ++i) algorithms.push_back(notation::RenderNotation(random.Tree(1)));
   for (const std::string& algorithm : algorithms) {
     SCOPED_TRACE(algorithm);
     for (const auto& [stage, shown] : stages) {
-      EXPECT_EQ(Identity(algorithm, stage).key, ModelKey(algorithm, shown))
-          << cube::StageName(stage);
+      const cube::CaseIdentity identity = Identity(algorithm, stage);
+      const ModelIdentity model = ModelIdentityOf(algorithm, shown);
+      EXPECT_EQ(identity.key, model.key) << cube::StageName(stage);
+      EXPECT_EQ(identity.ways, model.ways) << cube::StageName(stage);
     }
   }
 }
@@ -547,6 +572,39 @@ TEST(CaseNames, TheBuiltInNamesAgreeWithPublishedLists) {
     expectNamed(cube::Stage::F2l, published.algorithm, published.name);
 }
 
+TEST(CaseIdentity, AListingsLinesAreItsCaseSeenFromTurnedSides) {
+  using cube::Stage;
+  std::vector<std::string> algorithms = {"R U R' U R U2 R'",
+                                         "R U R' U' R' F R2 U' R' U' R U R' F'",
+                                         "M2 U M2 U2 M2 U M2",
+                                         "R U R'",
+                                         "y' R' U2 R U R' U' R",
+                                         "r U R' U R U2 r' x",
+                                         "",
+                                         "U"};
+  testing::RandomNotation random(7);
+  for (int i = 0; i < 40; ++i) algorithms.push_back(notation::RenderNotation(random.Tree(1)));
+  for (const std::string& algorithm : algorithms) {
+    SCOPED_TRACE(algorithm);
+    for (const Stage stage : {Stage::Full, Stage::Oll, Stage::Pll, Stage::F2l, Stage::Cmll}) {
+      const cube::CaseIdentity first = Identity(algorithm, stage);
+      for (const Turn turn : kTurns) {
+        notation::Sequence line = Parsed(algorithm);
+        notation::ReorientNotation(line, turn);
+        const cube::Permutation done = cube::AlgorithmPermutation(line);
+        EXPECT_EQ(done, cube::SeenTurned(cube::AlgorithmPermutation(Parsed(algorithm)),
+                                         static_cast<int>(turn)));
+        const cube::CaseIdentity found = cube::IdentifyCase(done, stage);
+        const cube::CaseIdentity turned = cube::TurnedIdentity(first, static_cast<int>(turn));
+        EXPECT_EQ(turned.key, found.key);
+        EXPECT_EQ(turned.ways, found.ways);
+        EXPECT_EQ(std::tie(turned.y, turned.before, turned.after),
+                  std::tie(found.y, found.before, found.after));
+      }
+    }
+  }
+}
+
 TEST(CaseNames, ALaterNameWinsAndAWrongFileAddsNothing) {
   const std::string tPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
   cube::CaseNames names;
@@ -581,6 +639,69 @@ TEST(CaseDiagram, TheTitleIsEscapedAndShortened) {
   EXPECT_TRUE(longText.starts_with(name.substr(0, name.size() - 3)));
 
   EXPECT_EQ(cube::ShortName("R U"), "R U");
+}
+
+// Markup text as its contract says, a character at a time: the oracle of
+// the runs of plain bytes that AppendMarkupText copies whole.
+std::string MarkedUpOneByOne(std::string_view text, cube::Controls controls) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (controls == cube::Controls::OnOneLine && (byte < 0x20 || byte == 0x7F)) {
+      out += ' ';
+      ++i;
+      continue;
+    }
+    const std::map<char, std::string> references = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
+    if (references.contains(text[i])) {
+      out += references.at(text[i++]);
+      continue;
+    }
+    const DecodedUtf8 decoded = DecodeUtf8(text.substr(i));
+    const char32_t c = decoded.codePoint;
+    const bool allowed = decoded.length > 0 && (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') &&
+                         !(c >= 0x7F && c <= 0x9F) && !(c >= 0xFDD0 && c <= 0xFDEF) &&
+                         (c & 0xFFFE) != 0xFFFE;
+    out += allowed ? std::string(text.substr(i, decoded.length)) : "\uFFFD";
+    i += decoded.length == 0 ? 1 : decoded.length;
+  }
+  return out;
+}
+
+TEST(MarkupText, RunsOfPlainBytesGoWholeAsOneByteAtATimeWould) {
+  std::mt19937 random(11);
+  const std::string pieces[] = {"R",
+                                "U'",
+                                " ",
+                                "&",
+                                "<",
+                                ">",
+                                "\"",
+                                "'",
+                                "\t",
+                                "\n",
+                                "\r",
+                                "\x01",
+                                "\x7F",
+                                "\xC2\x85",
+                                "\xE3\x81\x82",
+                                "\xEF\xBF\xBE",
+                                "\xED\xA0\x80",
+                                "\xF0\x9F\x98\x80",
+                                "\xFF",
+                                "\xC3",
+                                "2"};
+  for (int trial = 0; trial < 5000; ++trial) {
+    std::string text;
+    const int length = static_cast<int>(random() % 12);
+    for (int piece = 0; piece < length; ++piece) text += pieces[random() % std::size(pieces)];
+    for (const cube::Controls controls : {cube::Controls::Kept, cube::Controls::OnOneLine}) {
+      std::string out = "before ";
+      cube::AppendMarkupText(out, text, controls);
+      ASSERT_EQ(out, "before " + MarkedUpOneByOne(text, controls)) << text;
+    }
+  }
 }
 
 TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {

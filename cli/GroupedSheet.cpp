@@ -1,0 +1,83 @@
+#include "cli/GroupedSheet.h"
+
+#include "cli/ErrorReport.h"
+#include "cube/MarkupText.h"
+
+namespace seqshift {
+
+namespace {
+
+// Gathers a sequence's listing lines into its row, and writes notes at once.
+class RowSink final : public ListingSink {
+ public:
+  RowSink(std::string& row, std::FILE* errors) : row_(row), errors_(errors) {}
+  void WriteLine(std::span<const std::string_view> parts) override {
+    for (const std::string_view part : parts) row_ += part;
+    row_ += '\n';
+  }
+  void Note(std::string_view note) override { ReportError(errors_, note); }
+
+ private:
+  std::string& row_;
+  std::FILE* errors_;
+};
+
+constexpr std::string_view kRowStart = "<tr>";
+
+}  // namespace
+
+GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
+                           const cube::CaseNames& names, std::FILE* errors)
+    : lister_(commandLine, engineFactory, &names), errors_(errors) {
+  lister_.KeepFirstCase();
+}
+
+void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number) {
+  std::string row;
+  RowSink sink(row, errors_);
+  lister_.List(text, kind, number, sink);
+  const cube::LineCase& found = lister_.FirstCase();
+  const bool notation = !lister_.FirstPicture().empty();
+  const std::string& identity = notation ? found.identity : std::string();
+  auto [known, added] = groupOf_.try_emplace(identity, groups_.size());
+  if (added) {
+    Group group;
+    if (!notation) {
+      group.heading = "Not read as notation";
+    } else if (!found.name.empty()) {
+      group.heading = found.name;
+    } else {
+      group.heading = "Case " + std::to_string(groups_.size() + 1) + " (no name)";
+    }
+    group.picture = lister_.FirstPicture();
+    groups_.push_back(std::move(group));
+  }
+  Group& group = groups_[known->second];
+  ++group.sequences;
+  // Each row starts as a sheet's row does; it gains its group's number.
+  const std::string groupRowStart =
+      R"(<tr data-group=")" + std::to_string(known->second + 1) + R"(">)";
+  if (row.starts_with(kRowStart)) row.replace(0, kRowStart.size(), groupRowStart);
+  group.rows += row;
+}
+
+void GroupedSheet::Write(OutputStream& out) {
+  for (std::size_t index = 0; index < groups_.size(); ++index) {
+    const Group& group = groups_[index];
+    std::string heading =
+        R"(<tr class="group" data-group=")" + std::to_string(index + 1) + R"("><th colspan="4">)";
+    heading += group.picture;
+    heading += R"(<span class="group-name">)";
+    cube::AppendMarkupText(heading, group.heading);
+    heading += "</span> \u00B7 ";
+    heading += std::to_string(group.sequences);
+    heading += group.sequences == 1 ? " algorithm" : " algorithms";
+    heading += "</th></tr>\n";
+    out.Write(heading);
+    out.Write(group.rows);
+  }
+  groups_.clear();
+  groupOf_.clear();
+}
+
+}  // namespace seqshift

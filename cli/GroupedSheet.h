@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "cli/CommandLine.h"
+#include "cli/Lister.h"
+#include "cli/OutputStream.h"
+#include "cube/CaseNames.h"
+
+namespace seqshift {
+
+// The rows of a sheet gathered by the case each sequence solves: every
+// case under one heading (its name, its first sequence's picture and how
+// many sequences solve it), cases in the order they first come, and each
+// row with the number of its case's group in data-group. Two sequences are
+// in one group exactly when their first lines solve the same case under the
+// stage (or, without one, under the stage the case is named under). The
+// sequences that are not notation are one group of their own. Everything
+// is held until Write, since a later sequence may join the first group.
+class GroupedSheet {
+ public:
+  GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
+               const cube::CaseNames& names, std::FILE* errors);
+
+  // Lists `text`, as Lister::List does, into its case's group.
+  void Add(std::string& text, const char* kind, std::size_t number);
+  // Writes the groups gathered so far, headings and rows, and forgets them.
+  void Write(OutputStream& out);
+
+ private:
+  struct Group {
+    std::string heading;  // the name, or what the group is
+    std::string picture;  // of its first sequence's first line
+    std::size_t sequences = 0;
+    std::string rows;
+  };
+
+  Lister lister_;
+  std::FILE* errors_;
+  std::vector<Group> groups_;
+  std::unordered_map<std::string, std::size_t> groupOf_;  // by the case's identity
+};
+
+}  // namespace seqshift
