@@ -128,3 +128,14 @@ with open(os.path.join(results, "algorithms-pictures.html"), "rb") as pictures:
             largest = max(largest, end + len(b"</svg>"))
 print(f"  --notation=full {full:.3f} s, --diagrams --page {sheet:.3f} s: {sheet / full:.1f}x; "
       f"largest picture {largest} bytes")
+staged = fastest_seconds("algorithms-staged-sheet")
+print(f"  --diagrams --page --stage=oll {staged:.3f} s: {staged / sheet:.2f}x the unstaged sheet")
+
+print()
+print("cases told and named")
+full = fastest_seconds("identify-full")
+identify = fastest_seconds("identify-identify")
+print(f"  1,000,000 short lines, fastest of 3: --notation=full {full:.2f} s, "
+      f"--identify {identify:.2f} s: {identify / full:.2f}x")
+read = fastest_seconds("names-read") - fastest_seconds("names-none")
+print(f"  a names file of 10,000 cases, fastest of 7: read in {read * 1000:.0f} ms")

@@ -1,5 +1,7 @@
 #include "cube/CaseNames.h"
 
+#include <algorithm>
+
 #include "calc/notation/NotationParser.h"
 #include "cube/Algorithm.h"
 
@@ -41,7 +43,8 @@ NamesFileError::NamesFileError(std::size_t atLine, std::size_t atColumn, const s
       column(atColumn) {}
 
 void CaseNames::Read(std::string_view text) {
-  std::unordered_map<std::string, std::pair<Named, std::size_t>> read;  // with its line
+  std::unordered_map<std::string, Named> read;
+  read.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t number = 0;
   while (!text.empty()) {
     ++number;
@@ -78,16 +81,20 @@ void CaseNames::Read(std::string_view text) {
       throw NamesFileError(number, algorithmColumn + parsed.problem->column - 1,
                            parsed.problem->reason);
     }
-    Named named{std::string(name), IdentifyCase(AlgorithmPermutation(parsed.sequence), *stage)};
-    const std::string key = MapKey(*stage, named.reference.key);
+    Named named{std::string(name), IdentifyCase(AlgorithmPermutation(parsed.sequence), *stage),
+                number};
+    std::string key = MapKey(*stage, named.reference.key);
     if (const auto same = read.find(key); same != read.end()) {
       throw NamesFileError(number, nameColumn,
-                           "line " + std::to_string(same->second.second) + " names this case '" +
-                               same->second.first.name + "' already");
+                           "line " + std::to_string(same->second.line) + " names this case '" +
+                               same->second.name + "' already");
     }
-    read.emplace(key, std::pair{std::move(named), number});
+    read.emplace(std::move(key), std::move(named));
   }
-  for (auto& [key, named] : read) named_.insert_or_assign(key, std::move(named.first));
+  // The names read win: the earlier ones join them where they name no case
+  // of theirs, moved, not copied.
+  read.merge(named_);
+  named_ = std::move(read);
 }
 
 const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identity) const {

@@ -31,6 +31,7 @@ class CaseNames {
   struct Named {
     std::string name;
     CaseIdentity reference;  // of the algorithm that names the case
+    std::size_t line = 0;    // of the text that names it
   };
 
   // Adds the names of `text`; a later name for a case replaces an earlier

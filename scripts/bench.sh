@@ -51,6 +51,24 @@ for run in 1 2 3 4 5; do
     2>>"$out/algorithms-full.seconds"
   { time "$build/cli/seqshift-cli" --diagrams --page <"$out/algorithms.txt" >/dev/null; } \
     2>>"$out/algorithms-sheet.seconds"
+  { time "$build/cli/seqshift-cli" --diagrams --page --stage=oll <"$out/algorithms.txt" \
+    >/dev/null; } 2>>"$out/algorithms-staged-sheet.seconds"
+done
+
+# Cases told and named: --identify against the full listing on a million
+# short lines, and a names file of 10,000 cases read before one sequence.
+rm -f "$out"/identify-*.seconds "$out"/names-*.seconds
+"$build/bench/make_input" names 10000 >"$out/names.txt"
+for run in 1 2 3; do
+  { time "$build/cli/seqshift-cli" --notation=full <"$out/million-lines.txt" >/dev/null; } \
+    2>>"$out/identify-full.seconds"
+  { time "$build/cli/seqshift-cli" --identify <"$out/million-lines.txt" >/dev/null; } \
+    2>>"$out/identify-identify.seconds"
+done
+for run in 1 2 3 4 5 6 7; do
+  { time "$build/cli/seqshift-cli" --identify R >/dev/null; } 2>>"$out/names-none.seconds"
+  { time "$build/cli/seqshift-cli" --identify --names="$out/names.txt" R >/dev/null; } \
+    2>>"$out/names-read.seconds"
 done
 "$build/cli/seqshift-cli" --diagrams <"$out/algorithms.txt" >"$out/algorithms-pictures.html"
 
