@@ -130,6 +130,12 @@ print(f"  --notation=full {full:.3f} s, --diagrams --page {sheet:.3f} s: {sheet 
       f"largest picture {largest} bytes")
 staged = fastest_seconds("algorithms-staged-sheet")
 print(f"  --diagrams --page --stage=oll {staged:.3f} s: {staged / sheet:.2f}x the unstaged sheet")
+if os.path.exists(os.path.join(results, "baseline-sheet.seconds")):
+    commit = open(os.path.join(results, "baseline-commit")).read().strip()
+    base = fastest_seconds("baseline-sheet")
+    now = fastest_seconds("current-staged-sheet")
+    print(f"  in turn with {commit}'s --diagrams --page ({base:.3f} s): "
+          f"--stage=oll now {now:.3f} s, {now / base:.2f}x")
 
 print()
 print("cases told and named")

@@ -60,10 +60,10 @@ done
 rm -f "$out"/identify-*.seconds "$out"/names-*.seconds
 "$build/bench/make_input" names 10000 >"$out/names.txt"
 for run in 1 2 3; do
-  { time "$build/cli/seqshift-cli" --notation=full <"$out/million-lines.txt" >/dev/null; } \
-    2>>"$out/identify-full.seconds"
-  { time "$build/cli/seqshift-cli" --identify <"$out/million-lines.txt" >/dev/null; } \
-    2>>"$out/identify-identify.seconds"
+  { time "$build/cli/seqshift-cli" --notation=full <"$out/million-lines.txt" >/dev/null \
+    2>/dev/null; } 2>>"$out/identify-full.seconds"
+  { time "$build/cli/seqshift-cli" --identify <"$out/million-lines.txt" >/dev/null \
+    2>/dev/null; } 2>>"$out/identify-identify.seconds"
 done
 for run in 1 2 3 4 5 6 7; do
   { time "$build/cli/seqshift-cli" --identify R >/dev/null; } 2>>"$out/names-none.seconds"
@@ -89,6 +89,14 @@ if [[ -n $baseline ]]; then
       <"$out/million-lines.txt" >/dev/null
     /usr/bin/time -v -o "$out/current-$run.time" "$build/cli/seqshift-cli" \
       <"$out/million-lines.txt" >/dev/null
+  done
+  # Its sheet against today's staged one, in turn.
+  rm -f "$out"/baseline-sheet.seconds "$out"/current-staged-sheet.seconds
+  for run in 1 2 3 4 5; do
+    { time "$base_dir/build/cli/seqshift-cli" --diagrams --page <"$out/algorithms.txt" \
+      >/dev/null; } 2>>"$out/baseline-sheet.seconds"
+    { time "$build/cli/seqshift-cli" --diagrams --page --stage=oll <"$out/algorithms.txt" \
+      >/dev/null; } 2>>"$out/current-staged-sheet.seconds"
   done
   echo "$baseline" >"$out/baseline-commit"
 fi

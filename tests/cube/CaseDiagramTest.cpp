@@ -480,6 +480,12 @@ bool ModelCaseIsOf(const std::string& set, const std::string& algorithm) {
   }
   if (set == "pll") return wrong.empty() && uColourOnTop;
   if (set == "oll") return wrong.empty() && !uColourOnTop;
+  if (set == "coll") {
+    bool edgesOriented = true;
+    for (const std::size_t edge : {1U, 3U, 5U, 7U})
+      edgesOriented = edgesOriented && model[edge] < 9;
+    return wrong.empty() && edgesOriented && !uColourOnTop;
+  }
   const std::vector<std::string> slots[] = {{"F 6 9", "R 4 7", "D 3"},
                                             {"R 6 9", "B 4 7", "D 9"},
                                             {"B 6 9", "L 4 7", "D 7"},
@@ -504,6 +510,7 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
       {"pll", {cube::Stage::Pll, Homes({"U 1-9", "RFLB 1-3"}), 21}},
       {"oll", {cube::Stage::Oll, Homes({"U 1-9"}), 57}},
       {"f2l", {cube::Stage::F2l, Homes({"D 1-9", "RFLB 4-9"}), 41}},
+      {"coll", {cube::Stage::Coll, Homes({"U 1-9", "RFLB 1 3"}), 40}},
   };
   std::map<std::string, std::set<std::string>> modelKeys;
   // Each reference algorithm, read from the names files' own lines.
@@ -524,7 +531,9 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
     const cube::CaseNames::Named* named = names.Find(of.stage, Identity(algorithm, of.stage));
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->name, name);
-    EXPECT_EQ(cube::NamingStage(cube::AlgorithmPermutation(Parsed(algorithm))), of.stage);
+    // A COLL case is an OLL case too, and named as one unless coll is asked.
+    EXPECT_EQ(cube::NamingStage(cube::AlgorithmPermutation(Parsed(algorithm))),
+              set == "coll" ? cube::Stage::Oll : of.stage);
   }
   for (const auto& [set, of] : sets) EXPECT_EQ(modelKeys[set].size(), of.cases) << set;
 }
@@ -570,6 +579,10 @@ TEST(CaseNames, TheBuiltInNamesAgreeWithPublishedLists) {
     expectNamed(cube::Stage::F2l, published.algorithm, published.name);
   for (const testing::PublishedAlgorithm& published : testing::kF2lListTwo)
     expectNamed(cube::Stage::F2l, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kCollListOne)
+    expectNamed(cube::Stage::Coll, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kCollListTwo)
+    expectNamed(cube::Stage::Coll, published.algorithm, published.name);
 }
 
 TEST(CaseIdentity, AListingsLinesAreItsCaseSeenFromTurnedSides) {
