@@ -1,10 +1,13 @@
 #include "cli/CommandLine.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
 #include "calc/Listing.h"
 #include "calc/QuotedText.h"
-
-#include <charconv>
-#include <stdexcept>
 
 namespace seqshift {
 
@@ -62,6 +65,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.group = true;
     } else if (argument == "--net") {
       commandLine.diagramStyle.view = cube::DiagramView::Net;
+      pictureOptionAsked = true;
+    } else if (argument.starts_with("--view=")) {
+      const std::string_view name = argument.substr(std::string_view("--view=").size());
+      const std::pair<std::string_view, cube::DiagramView> views[] = {
+          {"auto", cube::DiagramView::Auto},
+          {"top", cube::DiagramView::Top},
+          {"corner", cube::DiagramView::Corner},
+          {"net", cube::DiagramView::Net}};
+      const auto* view = std::find_if(std::begin(views), std::end(views),
+                                      [&](const auto& known) { return known.first == name; });
+      if (view == std::end(views))
+        return UsageError(Quoted(argument) + ": the view is auto, top, corner or net");
+      commandLine.diagramStyle.view = view->second;
       pictureOptionAsked = true;
     } else if (argument.starts_with("--colours=")) {
       try {
@@ -139,7 +155,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError("--diagrams reads full notation; it does not go with --notation=plain");
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
-    return UsageError("--net and --colours change the pictures; they go with --diagrams");
+    return UsageError("--view, --net and --colours change the pictures; they go with --diagrams");
   } else if (stageAsked) {
     return UsageError(
         "--stage masks the pictures or the cases; it goes with --diagrams or "
@@ -176,7 +192,11 @@ std::string HelpText(std::string_view programName) {
          "                        the last layer from above (with arrows when its pieces\n"
          "                        only move) when the first two layers are solved, else\n"
          "                        U, F and R from their corner; reads full notation\n"
-         "      --net             draw the pictures as a net of all six faces\n"
+         "      --view=VIEW       how the pictures show each case: auto (the default:\n"
+         "                        the last layer from above when the first two layers\n"
+         "                        are solved, else the top corner that shows every piece\n"
+         "                        the case moves, else the net), top, corner or net\n"
+         "      --net             the same as --view=net: a net of all six faces\n"
          "      --colours=U,R,F,D,L,B\n"
          "                        the faces' colours (#rgb, #rrggbb or CSS names); by\n"
          "                        default yellow U, orange R, green F, white D, red L,\n"

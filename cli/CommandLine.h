@@ -24,7 +24,8 @@ struct CommandLine {
   // --diagrams, a picture of the case each line solves before the line (the
   // last two read full notation).
   ListingOptions listing;
-  // --net and --colours=U,R,F,D,L,B change the pictures.
+  // --view=VIEW (--net is --view=net) and --colours=U,R,F,D,L,B change the
+  // pictures.
   cube::DiagramStyle diagramStyle;
   // --identify: one line for each sequence naming the case it solves
   // instead of its listing, under --stage; --names=FILE, a cuber's own

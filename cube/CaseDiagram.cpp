@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "cube/LayerTurns.h"
 #include "cube/MarkupText.h"
 
 namespace seqshift::cube {
@@ -130,8 +133,11 @@ View MakeLastLayerView() {
   return view;
 }
 
-// U, F and R seen from the corner between them.
-View MakeThreeFaceView() {
+// The top face and two side faces seen from the corner between them: U, F
+// and R from their corner, or, with `quarters` y turns of the whole cube
+// before it is seen, U, L and F, U, B and L, U, R and B, in the same place.
+View MakeThreeFaceView(int quarters) {
+  const Permutation turn = LayersQuarter(notation::Layer::U, 1, 3).Power(quarters);
   constexpr double kSize = 19;
   constexpr double kOriginX = 52.5;
   constexpr double kOriginY = 60;
@@ -144,11 +150,13 @@ View MakeThreeFaceView() {
   for (int n = 1; n <= 9; ++n) {
     const double r = Row(n);
     const double c = Column(n);
-    view.Add(FaceletOf(Face::U, n),
-             {at(c, 3, r), at(c + 1, 3, r), at(c + 1, 3, r + 1), at(c, 3, r + 1)});
-    view.Add(FaceletOf(Face::F, n),
+    // The sticker drawn where the cube turned shows `drawn` is the one at
+    // the place the turn takes there.
+    const auto seen = [&](Face face) { return turn.Destination(FaceletOf(face, n)); };
+    view.Add(seen(Face::U), {at(c, 3, r), at(c + 1, 3, r), at(c + 1, 3, r + 1), at(c, 3, r + 1)});
+    view.Add(seen(Face::F),
              {at(c, 3 - r, 3), at(c + 1, 3 - r, 3), at(c + 1, 2 - r, 3), at(c, 2 - r, 3)});
-    view.Add(FaceletOf(Face::R, n),
+    view.Add(seen(Face::R),
              {at(3, 3 - r, 3 - c), at(3, 3 - r, 2 - c), at(3, 2 - r, 2 - c), at(3, 2 - r, 3 - c)});
   }
   return view;
@@ -288,16 +296,80 @@ std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
   return out;
 }
 
+namespace {
+
+// The places of the pieces a corner view does not show at all: for U, F
+// and R, the DBL corner and the DB, DL and BL edges; for the other corners,
+// those turned with them.
+std::array<std::vector<Facelet>, 4> MakeHiddenPlaces() {
+  const std::vector<Facelet> behindUfr = {
+      FaceletOf(Face::D, 4), FaceletOf(Face::D, 7), FaceletOf(Face::D, 8),
+      FaceletOf(Face::L, 4), FaceletOf(Face::L, 7), FaceletOf(Face::L, 8),
+      FaceletOf(Face::B, 6), FaceletOf(Face::B, 8), FaceletOf(Face::B, 9)};
+  std::array<std::vector<Facelet>, 4> hidden;
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    const Permutation turn = LayersQuarter(notation::Layer::U, 1, 3).Power(quarters);
+    for (const Facelet place : behindUfr)
+      hidden[static_cast<std::size_t>(quarters)].push_back(turn.Destination(place));
+  }
+  return hidden;
+}
+
+// The corner view (0 to 3 y turns) for `state` as DiagramView says, or none
+// when `every` piece it moves must be shown and no corner shows them all.
+std::optional<int> CornerFor(const CaseState& state, bool every, const View (&corners)[4]) {
+  static const std::array<std::vector<Facelet>, 4> hidden = MakeHiddenPlaces();
+  std::optional<int> best;
+  std::pair<std::size_t, std::size_t> bestShown;  // below the top layer, and in all
+  for (int quarters = 0; quarters < 4; ++quarters) {
+    const auto index = static_cast<std::size_t>(quarters);
+    bool allShown = true;
+    for (const Facelet place : hidden[index])
+      allShown = allShown && state.StickerAt(place) == place;
+    if (every && !allShown) continue;
+    // The moved stickers below the top layer count first: an F2L case is
+    // seen from its slot's corner.
+    std::pair<std::size_t, std::size_t> shown;
+    for (const Sticker& sticker : corners[index].Stickers()) {
+      if (state.StickerAt(sticker.facelet) == sticker.facelet) continue;
+      const bool topLayer = FaceOf(sticker.facelet) == Face::U || sticker.facelet % 9 < 3;
+      shown.first += topLayer ? 0U : 1U;
+      ++shown.second;
+    }
+    if (!best || shown > bestShown) {
+      best = quarters;
+      bestShown = shown;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
                           const DiagramStyle& style, const CaseLabel& label) {
   static const View lastLayer = MakeLastLayerView();
-  static const View threeFaces = MakeThreeFaceView();
+  static const View corners[4] = {MakeThreeFaceView(0), MakeThreeFaceView(1), MakeThreeFaceView(2),
+                                  MakeThreeFaceView(3)};
   static const View net = MakeNetView();
-  const bool lastLayerView = style.view == DiagramView::Chosen && state.FirstTwoLayersSolved();
-  const View& view = style.view == DiagramView::Net ? net : lastLayerView ? lastLayer : threeFaces;
+  static constexpr std::string_view kCornerNames[4] = {"ufr", "ufl", "ubl", "ubr"};
+  const bool lastLayerView = style.view == DiagramView::Top ||
+                             (style.view == DiagramView::Auto && state.FirstTwoLayersSolved());
+  std::optional<int> corner;
+  if (!lastLayerView && style.view != DiagramView::Net)
+    corner = CornerFor(state, style.view == DiagramView::Auto, corners);
+  const View& view = lastLayerView ? lastLayer
+                     : corner      ? corners[static_cast<std::size_t>(*corner)]
+                                   : net;
+  const std::string_view viewName = lastLayerView ? std::string_view("top")
+                                    : corner      ? kCornerNames[static_cast<std::size_t>(*corner)]
+                                                  : std::string_view("net");
 
   out.reserve(out.size() + view.Stickers().size() * 64 + 512);
   out += view.Start();
+  out += R"( data-view=")";
+  out += viewName;
+  out += '"';
   if (style.stage) {
     out += R"( data-stage=")";
     out += StageName(*style.stage);

@@ -10,15 +10,20 @@
 
 namespace seqshift::cube {
 
-// Which picture of a case is drawn: the one chosen from the cube (the last
-// layer from above when the first two layers are solved, with arrows when
-// its pieces only move; otherwise U, F and R seen from their corner), or a
-// net of all six faces.
-enum class DiagramView { Chosen, Net };
+// Which picture of a case is drawn. Auto chooses from the cube: the last
+// layer from above when the first two layers are solved (with arrows when
+// its pieces only move); otherwise the top face and two side faces seen from
+// one of the four top corners, the one that shows a sticker of every piece
+// the case moves or twists, and of those the one that shows most of the
+// stickers it moves below the top layer, then most in all (U, F and R
+// first, then from the corners turning towards L), so an F2L case is seen
+// from its slot's corner; else a net of all six faces. Top, Corner and Net
+// force a view: Corner takes the corner that shows most moved stickers.
+enum class DiagramView { Auto, Top, Corner, Net };
 
 struct DiagramStyle {
   ColourScheme colours = StandardColours();
-  DiagramView view = DiagramView::Chosen;
+  DiagramView view = DiagramView::Auto;
   // The stickers that matter, when a stage is asked: the others are grey,
   // and the picture names the stage in data-stage.
   std::optional<Stage> stage;
@@ -36,9 +41,10 @@ struct CaseLabel {
 };
 
 // The picture of `state`, the case `algorithm` solves, as one <svg> element
-// on one line. Every sticker is one element with its facelet in
-// data-facelet ("U1" to "B9") and its colour in fill; every arrow carries the
-// facelets of its tail and tip in data-from and data-to. Its <title> names
+// on one line, its view in data-view ("top", "ufr", "ufl", "ubl", "ubr" or
+// "net"). Every sticker is one element with its facelet in data-facelet
+// ("U1" to "B9") and its colour in fill; every arrow carries the facelets of
+// its tail and tip in data-from and data-to. Its <title> names
 // the algorithm (shortened by the caller: see ShortName), its control
 // characters as spaces and what XML forbids as U+FFFD, so the picture is
 // well-formed XML for any text. With a `label`, the title starts with the

@@ -224,6 +224,7 @@ TEST(Cli, DiagramsPutAPictureBeforeEachLineAndChangeNoListing) {
   EXPECT_EQ(RunProcess(kCli, {"--diagrams", "R U R' U R U2 R'"}).out,
             RunProcess(kCli, {"--diagrams"}, "R U R' U R U2 R'\n").out);
   const std::string sexy = RunProcess(kCli, {"--diagrams", "--net", "R U R' U'"}).out;
+  EXPECT_EQ(RunProcess(kCli, {"--diagrams", "--view=net", "R U R' U'"}).out, sexy);
   const std::string h = RunProcess(kCli, {"--diagrams", "--net", "M2 U M2 U2 M2 U M2"}).out;
   std::string many;
   std::string expectedMany;
@@ -268,7 +269,7 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
       RunProcess(kCli, {"--diagrams", "--page", "--stage=oll", "R U R' U R U2 R'"});
   EXPECT_EQ(oll.exitCode, 0);
   const auto stages = [&](const std::string& what) { return Occurrences(oll.out, what); };
-  EXPECT_EQ(stages(R"( role="img" data-stage="oll" data-case="OLL 27">)"), 4U);
+  EXPECT_EQ(stages(R"( role="img" data-view="top" data-stage="oll" data-case="OLL 27">)"), 4U);
   // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
   EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);
   const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});

@@ -42,6 +42,12 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
        {},
        Notation::Full},
       {{"--net"}, Action::UsageError, {}},
+      {{"--diagrams", "--view=corner"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--view=top"}, Action::UsageError, {}},
+      {{"--diagrams", "--view=side"}, Action::UsageError, {}},
+      {{"--diagrams", "--view="}, Action::UsageError, {}},
+      {{"--group"}, Action::UsageError, {}},
+      {{"--page", "--group"}, Action::ListStandardInput, {}, Notation::Full},
       {{"--colours=red,tan,gold,navy,lime,teal"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=a,b,c"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=red,tan,gold,navy,lime,teal\"x"}, Action::UsageError, {}},
@@ -76,6 +82,11 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
             std::size_t{1} << 50);
   EXPECT_EQ(ParseCommandLine({"--notation=cube"}).error,
             "'--notation=cube': the notation is --notation=plain or --notation=full");
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--view=side"}).error,
+            "'--view=side': the view is auto, top, corner or net");
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--view=top"}).diagramStyle.view,
+            cube::DiagramView::Top);
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--net"}).diagramStyle.view, cube::DiagramView::Net);
 }
 
 TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {

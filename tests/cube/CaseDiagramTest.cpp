@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <random>
 #include <regex>
@@ -137,7 +138,7 @@ Picture Read(const std::string& svg) {
   return picture;
 }
 
-std::string Svg(const std::string& algorithm, cube::DiagramView view = cube::DiagramView::Chosen) {
+std::string Svg(const std::string& algorithm, cube::DiagramView view = cube::DiagramView::Auto) {
   return cube::CaseDiagramSvg(cube::CaseState::Of(Parsed(algorithm)), algorithm,
                               {cube::StandardColours(), view, std::nullopt});
 }
@@ -226,6 +227,89 @@ TEST(CaseDiagram, ARotationLeftAtTheEndIsTakenOut) {
     const std::string base = "R U R' U R U2 R'";
     EXPECT_EQ(Read(Svg(base + rotation)).stickers, Read(Svg(base)).stickers) << rotation;
   }
+}
+
+// The twenty pieces that move, each as its facelets.
+const std::vector<std::vector<std::string>> kPieces = {
+    {"U9", "R1", "F3"}, {"U7", "F1", "L3"}, {"U1", "L1", "B3"}, {"U3", "B1", "R3"},
+    {"D3", "F9", "R7"}, {"D1", "L9", "F7"}, {"D7", "B9", "L7"}, {"D9", "R9", "B7"},
+    {"U8", "F2"},       {"U4", "L2"},       {"U2", "B2"},       {"U6", "R2"},
+    {"D2", "F8"},       {"D4", "L8"},       {"D8", "B8"},       {"D6", "R8"},
+    {"F6", "R4"},       {"F4", "L6"},       {"B6", "L4"},       {"B4", "R6"}};
+
+std::string ViewOf(const std::string& svg) {
+  std::smatch match;
+  return std::regex_search(svg, match, std::regex(R"re(data-view="([a-z]+)")re")) ? match[1].str()
+                                                                                  : "";
+}
+
+TEST(CaseDiagram, EveryPieceTheCaseMovesIsInView) {
+  std::vector<std::string> algorithms = {"R U R'",
+                                         "U' R U' R' U R U R'",
+                                         "R U' R' U R U2 R' U R U' R'",
+                                         "R2 U2 F R2 F' U2 R' U R'",
+                                         "r U R' U R U2 r'",
+                                         "R U R' U R U2 R'",
+                                         "M2 U M2 U2 M2 U M2",
+                                         "F R U R' U' F'",
+                                         "R U R' U' R' F R2 U' R' U' R U R' F'",
+                                         "x R' U R' D2 R U' R' D2 R2 x'",
+                                         "R L F B",
+                                         "R U R' U' D",
+                                         "y' R' U2 R U R' U' R",
+                                         "M' U M",
+                                         "R U",
+                                         ""};
+  testing::RandomNotation random(31);
+  for (int i = 0; i < 200; ++i) algorithms.push_back(notation::RenderNotation(random.Tree(1)));
+  std::map<std::string, int> views;
+  for (const std::string& algorithm : algorithms) {
+    for (int turn = 0; turn < 4; ++turn) {
+      notation::Sequence line = Parsed(algorithm);
+      if (turn > 0) notation::ReorientNotation(line, static_cast<Turn>(turn));
+      const std::string text = notation::RenderNotation(line);
+      SCOPED_TRACE(text);
+      const std::string svg = Svg(text);
+      const Picture picture = Read(svg);
+      const std::string view = ViewOf(svg);
+      ++views[view];
+      const std::array<int, 54> model = ModelCase(text);
+      for (const std::vector<std::string>& piece : kPieces) {
+        bool moved = false;
+        bool drawn = false;
+        for (const std::string& name : piece) {
+          const int facelet = FaceletNumber(name);
+          moved = moved || model[static_cast<std::size_t>(facelet)] != facelet;
+          drawn = drawn || picture.stickers.contains(facelet);
+        }
+        EXPECT_TRUE(!moved || drawn) << view << " hides " << piece[0] << piece[1];
+      }
+      // A corner view draws the faces it names.
+      if (view.size() == 3 && view != "net" && view != "top") {
+        std::set<char> faces;
+        for (const auto& sticker : picture.stickers) faces.insert(kFaces[sticker.first / 9]);
+        std::set<char> named;
+        for (const char c : view) named.insert(static_cast<char>(std::toupper(c)));
+        EXPECT_EQ(faces, named);
+      }
+      ExpectStickersAsTheModelHasThem(text, picture);
+    }
+  }
+  for (const std::string view : {"top", "ufr", "ufl", "ubl", "ubr", "net"})
+    EXPECT_GT(views[view], 0) << view;
+  // An insertion is seen from its slot's corner in every line.
+  std::vector<std::string> slots;
+  for (int turn = 0; turn < 4; ++turn) {
+    notation::Sequence line = Parsed("U' R U' R' U R U R'");
+    if (turn > 0) notation::ReorientNotation(line, static_cast<Turn>(turn));
+    slots.push_back(ViewOf(Svg(notation::RenderNotation(line))));
+  }
+  EXPECT_EQ(slots, (std::vector<std::string>{"ufr", "ufl", "ubl", "ubr"}));
+  // A forced view is drawn whatever the case.
+  EXPECT_EQ(ViewOf(Svg("R U R'", cube::DiagramView::Top)), "top");
+  EXPECT_EQ(ViewOf(Svg("R U R' U R U2 R'", cube::DiagramView::Corner)).size(), 3U);
+  EXPECT_EQ(ViewOf(Svg("R U R'", cube::DiagramView::Net)), "net");
+  EXPECT_EQ(ViewOf(Svg("R L F B", cube::DiagramView::Corner)).size(), 3U);
 }
 
 TEST(CaseDiagram, TheNetShowsAllSixFaces) {
@@ -731,7 +815,7 @@ TEST(CaseDiagram, EveryPictureIsWellFormedXmlWhateverItsTitleHolds) {
   };
   for (const auto& [algorithm, shown] : titles) {
     SCOPED_TRACE(algorithm);
-    for (const cube::DiagramView view : {cube::DiagramView::Chosen, cube::DiagramView::Net}) {
+    for (const cube::DiagramView view : {cube::DiagramView::Auto, cube::DiagramView::Net}) {
       const std::string svg =
           cube::CaseDiagramSvg(sune, algorithm, {cube::StandardColours(), view, std::nullopt});
       EXPECT_EQ(testing::XmlProblem(svg), "");

@@ -51,12 +51,12 @@ xdotool type --window "$main" --delay 20 "R U R' U R U2 R'"
 yellow=ffd500
 got=$(shows "$yellow" 12000 1000000) || fail "after a Sune it shows $got yellow pixels"
 sune=$("$count_colour" "$cases" "$yellow")
-# An F2L insertion: three faces from their corner, less of the U colour and
-# much of F's green.
+# An F2L insertion: three faces from each line's slot's corner, less of the
+# U colour, and F's green in the two lines seen from a front corner.
 xdotool key --window "$main" ctrl+a
 xdotool type --window "$main" --delay 20 "R U R'"
 got=$(shows "$yellow" 1 $((sune * 3 / 4))) || fail "after R U R' it still shows $got yellow pixels"
-got=$(shows 009b48 5000 1000000) || fail "after R U R' it shows $got green pixels"
+got=$(shows 009b48 2000 1000000) || fail "after R U R' it shows $got green pixels"
 
 # The deepest nesting, a conjugate of a commutator 1,000 brackets deep, read,
 # listed and drawn on the window's own thread, whose stack began at 256 KiB.
