@@ -7,15 +7,18 @@ namespace seqshift {
 
 namespace sheet {
 
-std::string_view Start() {
-  return R"(<!DOCTYPE html>
+std::string Start(std::string_view title) {
+  std::string start = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
-<title>Algorithm sheet</title>
+<title>)";
+  cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
+  start += R"(</title>
 <style>
 body { font-family: sans-serif; margin: 1em; }
+h1 { font-size: 1.4em; margin: 0 0 0.5em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #999; padding: 0.4em; vertical-align: top; }
 td { font-family: monospace; max-width: 16em; overflow-wrap: anywhere; }
@@ -24,14 +27,28 @@ svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
 .counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
 tr { break-inside: avoid; }
 tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
-@media print { body { margin: 0; } }
+@page { size: A4; margin: 10mm; }
+@media print {
+  body { margin: 0; font-size: 6.5pt; }
+  h1 { font-size: 12pt; margin: 0 0 2mm; }
+  table { width: 100%; table-layout: fixed; }
+  th, td { padding: 0.8mm; }
+  td { max-width: none; }
+  svg.seqshift-case { float: left; width: 20mm; height: auto; margin: 0 1mm 0 0; }
+  .case, .counts { margin-top: 0.5mm; }
+  .counts { font-size: 5.5pt; }
+}
 </style>
 </head>
 <body>
+<h1>)";
+  cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
+  start += R"(</h1>
 <table>
 <thead><tr><th>as-is</th><th>90</th><th>180</th><th>270</th></tr></thead>
 <tbody>
 )";
+  return start;
 }
 
 std::string_view End() {

@@ -12,8 +12,13 @@ namespace seqshift {
 // each in a cell with its picture and move counts.
 namespace sheet {
 
-// The document up to the table's first row.
-std::string_view Start();
+// The default title of a sheet.
+inline constexpr std::string_view kDefaultTitle = "Algorithm sheet";
+
+// The document up to the table's first row, titled `title` (as text, in its
+// <title> and a heading above the table). It prints compactly on A4: each
+// picture 20 mm wide beside its text, no row split across pages.
+std::string Start(std::string_view title);
 // What closes the table and the document.
 std::string_view End();
 

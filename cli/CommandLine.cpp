@@ -32,6 +32,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   bool optionsEnded = false;
   bool pictureOptionAsked = false;
   bool stageAsked = false;
+  bool titleAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
@@ -63,6 +64,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.page = true;
     } else if (argument == "--group") {
       commandLine.group = true;
+    } else if (argument.starts_with("--title=")) {
+      commandLine.title = argument.substr(std::string_view("--title=").size());
+      titleAsked = true;
     } else if (argument == "--net") {
       commandLine.diagramStyle.view = cube::DiagramView::Net;
       pictureOptionAsked = true;
@@ -128,6 +132,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError("--mirror reads full notation; it does not go with --notation=plain");
     commandLine.listing.reading = Reading::Full;
   }
+  if (titleAsked && !commandLine.page)
+    return UsageError("--title names the sheet; it goes with --page");
   // A sheet's groups are cases: they are told by the pictures' walk.
   if (commandLine.group) {
     if (!commandLine.page)
@@ -217,6 +223,7 @@ std::string HelpText(std::string_view programName) {
          "                        the four lines of each sequence side by side, their\n"
          "                        move counts (HTM, STM, QTM, ETM) and, with pictures,\n"
          "                        their cases' names\n"
+         "      --title=TEXT      with --page, the sheet's title (\"Algorithm sheet\")\n"
          "      --group           with --page, gather the sequences that solve the same\n"
          "                        case under one heading (its name, its picture and how\n"
          "                        many), cases in the order they first come; draws the\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/ListingOptions.h"
+#include "cli/AlgorithmSheet.h"
 #include "cube/CaseDiagram.h"
 
 namespace seqshift {
@@ -37,6 +38,8 @@ struct CommandLine {
   // --group, its sequences gathered under their cases, with pictures.
   bool page = false;
   bool group = false;
+  // --title=TEXT, the sheet's title.
+  std::string title{sheet::kDefaultTitle};
   // Standard input's lines may be at most this long (--max-line-bytes=N).
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;

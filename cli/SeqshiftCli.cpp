@@ -47,7 +47,7 @@ void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listin
     list();
     return;
   }
-  out.Write(sheet::Start());
+  out.Write(sheet::Start(commandLine.title));
   try {
     list();
   } catch (const std::exception& failure) {

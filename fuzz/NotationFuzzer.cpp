@@ -61,7 +61,7 @@ class SheetSink final : public seqshift::ListingSink {
 void CheckSheet(std::string_view text) {
   static seqshift::Lister lister(seqshift::ParseCommandLine({"--diagrams", "--page"}),
                                  seqshift::Pcre2EngineFactory());
-  std::string page(seqshift::sheet::Start());
+  std::string page = seqshift::sheet::Start(seqshift::sheet::kDefaultTitle);
   SheetSink sink(page);
   std::string sequence(text);
   lister.List(sequence, "argument", 1, sink);

@@ -48,6 +48,8 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"--diagrams", "--view="}, Action::UsageError, {}},
       {{"--group"}, Action::UsageError, {}},
       {{"--page", "--group"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--title=Mine"}, Action::UsageError, {}},
+      {{"--page", "--title=Mine"}, Action::ListStandardInput, {}, Notation::Plain},
       {{"--colours=red,tan,gold,navy,lime,teal"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=a,b,c"}, Action::UsageError, {}},
       {{"--diagrams", "--colours=red,tan,gold,navy,lime,teal\"x"}, Action::UsageError, {}},

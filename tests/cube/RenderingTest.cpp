@@ -9,11 +9,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/notation/NotationParser.h"
+#include "cube/BuiltInNames.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
 #include "cube/ColourScheme.h"
@@ -160,6 +163,40 @@ TEST(Rendering, ASheetShowsTheFourAnglesOfEachAlgorithmSideBySide) {
   }
   EXPECT_EQ(Runs(columns), 4);  // as-is, 90, 180 and 270
   EXPECT_EQ(Runs(rows), 3);     // one row for each algorithm
+}
+
+// The 21 PLLs, each with its four angles, a picture of each and the case's
+// name, print on three A4 pages: Chromium's own print to PDF, its pages
+// counted in the file.
+TEST(Rendering, TwentyOnePllsPrintOnThreeA4Pages) {
+  QTemporaryDir dir;
+  std::string plls;
+  std::istringstream names{std::string(cube::BuiltInNames())};
+  for (std::string line; std::getline(names, line);) {
+    if (line.starts_with("pll:")) plls += line.substr(line.find('=') + 2) + "\n";
+  }
+  const ProcessResult sheet = RunProcess(
+      SEQSHIFT_CLI_PATH, {"--diagrams", "--page", "--stage=pll", "--title=PLL <21>"}, plls);
+  ASSERT_EQ(sheet.exitCode, 0);
+  EXPECT_NE(sheet.out.find("<title>PLL &lt;21&gt;</title>"), std::string::npos);
+  EXPECT_NE(sheet.out.find("<h1>PLL &lt;21&gt;</h1>"), std::string::npos);
+  Write(dir.filePath("sheet.html"), sheet.out);
+  const ProcessResult print = RunProcess(
+      "/usr/bin/chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
+                            "--user-data-dir=" + dir.filePath("profile").toStdString(),
+                            "--print-to-pdf=" + dir.filePath("sheet.pdf").toStdString(),
+                            "file://" + dir.filePath("sheet.html").toStdString()});
+  ASSERT_EQ(print.exitCode, 0) << print.err;
+  QFile pdf(dir.filePath("sheet.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const std::string bytes = pdf.readAll().toStdString();
+  const std::regex page(R"(/Type\s*/Page[^s])");
+  const auto pages =
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
+  EXPECT_GE(pages, 1);
+  EXPECT_LE(pages, 3);
+  // An A4 page, 595 by 842 points.
+  EXPECT_NE(bytes.find("/MediaBox [0 0 594.95996 841.91998]"), std::string::npos);
 }
 
 // The colour names taken are CSS's: every one that Qt knows (SVG's keyword
