@@ -70,7 +70,7 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   }
   if (page_) {
     after_ = sheet::CellEnd(line.index, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
-                            picture && names_ ? lineCase_.withTurns : std::string_view());
+                            picture && names_ ? cube::CaseCaption(lineCase_) : std::string());
   }
   const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
   const std::array<std::string_view, 6> decorated{before_,  parts[0], parts[1],

@@ -191,9 +191,10 @@ void AppendSpacedText(std::string& out, std::string_view text) {
   AppendMarkupText(out, text, Controls::OnOneLine);
 }
 
-// The title names the case, when it has a name, and the algorithm as it is
-// given.
-void AppendTitle(std::string& out, std::string_view algorithm, const CaseLabel& label) {
+// The title names the case, when it has a name, the algorithm as it is
+// given, and the U turn it does after its arrows' moves.
+void AppendTitle(std::string& out, std::string_view algorithm, const CaseLabel& label,
+                 int thenTurn) {
   out += "<title>";
   if (!label.withTurns.empty()) {
     AppendSpacedText(out, label.withTurns);
@@ -201,6 +202,10 @@ void AppendTitle(std::string& out, std::string_view algorithm, const CaseLabel& 
   }
   out += "Case after the inverse of: ";
   AppendSpacedText(out, algorithm);
+  if (thenTurn != 0) {
+    out += "; the arrows, ";
+    out += ThenText(thenTurn);
+  }
   out += "</title>";
 }
 
@@ -268,9 +273,45 @@ class Arrows {
   std::array<std::string, 9 * 9 * 2> markup_;
 };
 
-void AppendArrows(std::string& out, const CaseState& state) {
+// U, U2 and U' as permutations, and none.
+const std::array<Permutation, 4>& UTurns() {
+  static const std::array<Permutation, 4> turns = [] {
+    const Permutation u = LayerQuarter(notation::Layer::U, 1);
+    return std::array<Permutation, 4>{Permutation(), u, u.Power(2), u.Power(3)};
+  }();
+  return turns;
+}
+
+// Where the algorithm, then `quarters` U turns, takes each last-layer piece
+// it moves, by their U facelets.
+std::vector<CaseState::PieceMove> TurnedMoves(const CaseState& state, int quarters) {
+  const Permutation& turn = UTurns()[static_cast<std::size_t>((quarters % 4 + 4) % 4)];
+  std::vector<CaseState::PieceMove> moves;
+  for (int number = 1; number <= 9; ++number) {
+    const Facelet place = FaceletOf(Face::U, number);
+    const Facelet home = state.StickerAt(place);
+    if (FaceOf(home) != Face::U) continue;
+    const Facelet to = turn.Destination(home);
+    if (to != place) moves.push_back({place, to});
+  }
+  return moves;
+}
+
+bool ShowsLastLayerPieces(std::optional<Stage> stage);
+
+bool DrawsLastLayer(const CaseState& state, const DiagramStyle& style) {
+  return style.view == DiagramView::Top ||
+         (style.view == DiagramView::Auto && state.FirstTwoLayersSolved());
+}
+
+bool DrawsArrows(const CaseState& state, const DiagramStyle& style) {
+  return DrawsLastLayer(state, style) && state.LastLayerOriented() &&
+         ShowsLastLayerPieces(style.stage);
+}
+
+void AppendArrows(std::string& out, const CaseState& state, int thenTurn) {
   static const Arrows arrows;
-  const std::vector<CaseState::PieceMove> moves = state.LastLayerMoves();
+  const std::vector<CaseState::PieceMove> moves = TurnedMoves(state, -thenTurn);
   for (const CaseState::PieceMove& move : moves) {
     bool swap = false;
     for (const CaseState::PieceMove& other : moves) {
@@ -288,6 +329,38 @@ bool ShowsLastLayerPieces(std::optional<Stage> stage) {
 }
 
 }  // namespace
+
+int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style) {
+  if (!DrawsArrows(state, style)) return 0;
+  // The fewest pieces moving, then the fewest arrows (a swap is one): the
+  // same for every U turn the algorithm is written with. The quarter turns
+  // come first, so a tie keeps the shortest turn.
+  const auto cost = [&](int quarters) {
+    const std::vector<CaseState::PieceMove> moves = TurnedMoves(state, -quarters);
+    std::size_t swaps = 0;
+    for (const CaseState::PieceMove& move : moves) {
+      for (const CaseState::PieceMove& other : moves)
+        swaps += other.from == move.to && other.to == move.from && move.from < move.to ? 1U : 0U;
+    }
+    return std::pair{moves.size(), moves.size() - swaps};
+  };
+  int best = 0;
+  std::pair<std::size_t, std::size_t> fewest = cost(0);
+  for (const int quarters : {1, 3, 2}) {
+    const std::pair<std::size_t, std::size_t> moved = cost(quarters);
+    if (moved < fewest) {
+      best = quarters;
+      fewest = moved;
+    }
+  }
+  return best;
+}
+
+std::string ThenText(int quarters) {
+  const std::string_view turns[] = {"", "U", "U2", "U'"};
+  const std::string_view turn = turns[static_cast<std::size_t>((quarters % 4 + 4) % 4)];
+  return turn.empty() ? std::string() : "then " + std::string(turn);
+}
 
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
                            const DiagramStyle& style, const CaseLabel& label) {
@@ -353,8 +426,8 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
                                   MakeThreeFaceView(3)};
   static const View net = MakeNetView();
   static constexpr std::string_view kCornerNames[4] = {"ufr", "ufl", "ubl", "ubr"};
-  const bool lastLayerView = style.view == DiagramView::Top ||
-                             (style.view == DiagramView::Auto && state.FirstTwoLayersSolved());
+  const bool lastLayerView = DrawsLastLayer(state, style);
+  const int thenTurn = ArrowsThenTurn(state, style);
   std::optional<int> corner;
   if (!lastLayerView && style.view != DiagramView::Net)
     corner = CornerFor(state, style.view == DiagramView::Auto, corners);
@@ -381,7 +454,7 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
     out += '"';
   }
   out += '>';
-  AppendTitle(out, algorithm, label);
+  AppendTitle(out, algorithm, label, thenTurn);
   out += R"(<g stroke="#222" stroke-width="1" stroke-linejoin="round">)";
   for (const Sticker& sticker : view.Stickers()) {
     out += sticker.beforeColour;
@@ -394,9 +467,7 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
   }
   out += "</g>";
   // Arrows show where whole pieces go: only where the stage shows them whole.
-  if (lastLayerView && state.LastLayerOriented() && ShowsLastLayerPieces(style.stage)) {
-    AppendArrows(out, state);
-  }
+  if (DrawsArrows(state, style)) AppendArrows(out, state, thenTurn);
   out += "</svg>";
 }
 

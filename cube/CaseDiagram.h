@@ -40,6 +40,17 @@ struct CaseLabel {
   std::string_view withTurns;
 };
 
+// The U turn, in quarters (0 to 3), that a picture's arrows leave for after
+// them. A case whose last-layer pieces only move is drawn from above with
+// arrows; when the algorithm ends with a turn of the last layer (an AUF),
+// its arrows show the moves before the U turn that leaves the fewest pieces
+// moving (and of those, the fewest arrows), so a PLL shows its own arrows
+// whatever U turn it ends with, and the algorithm is those moves, then this
+// turn. 0 for a picture without arrows.
+int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style);
+// "then U", "then U2", "then U'", or "" for none.
+std::string ThenText(int quarters);
+
 // The picture of `state`, the case `algorithm` solves, as one <svg> element
 // on one line, its view in data-view ("top", "ufr", "ufl", "ubl", "ubr" or
 // "net"). Every sticker is one element with its facelet in data-facelet
@@ -48,7 +59,8 @@ struct CaseLabel {
 // the algorithm (shortened by the caller: see ShortName), its control
 // characters as spaces and what XML forbids as U+FFFD, so the picture is
 // well-formed XML for any text. With a `label`, the title starts with the
-// case's name and its turns, and the root carries the name in data-case.
+// case's name and its turns, and the root carries the name in data-case;
+// arrows that leave a U turn for after them end the title with it.
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
                            const DiagramStyle& style = {}, const CaseLabel& label = {});
 // The same picture, appended to `out`.

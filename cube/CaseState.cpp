@@ -68,15 +68,4 @@ bool CaseState::LastLayerOriented() const {
   return true;
 }
 
-std::vector<CaseState::PieceMove> CaseState::LastLayerMoves() const {
-  std::vector<PieceMove> moves;
-  for (int number = 1; number <= 9; ++number) {
-    const Facelet place = FaceletOf(Face::U, number);
-    if (stickers_[place] != place && FaceOf(stickers_[place]) == Face::U) {
-      moves.push_back({place, stickers_[place]});
-    }
-  }
-  return moves;
-}
-
 }  // namespace seqshift::cube

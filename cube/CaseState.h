@@ -33,14 +33,12 @@ class CaseState {
   // three slots at home, the fourth slot's corner and edge anywhere else.
   bool OneSlotOpen() const;
 
-  // Where the algorithm sends each piece of the U layer that it moves, as
-  // the pieces' U facelets: from where the piece is in the case to its home.
-  // Meaningful when the last layer is oriented.
+  // Where the algorithm sends a piece of the U layer that it moves, by its
+  // U facelet: from where the piece is in the case to where it goes.
   struct PieceMove {
     Facelet from;
     Facelet to;
   };
-  std::vector<PieceMove> LastLayerMoves() const;
 
  private:
   std::array<Facelet, kFacelets> stickers_{};

@@ -49,6 +49,7 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
     return;
   }
   LineCase known = CaseOf(algorithm, state, line.index);
+  known.then = ThenText(ArrowsThenTurn(state, style_));
   const CaseLabel label{known.name, known.withTurns};
   AppendCaseDiagramSvg(out, state, title, style_, label);
   if (masked != nullptr) {
@@ -58,6 +59,12 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
     AppendCaseDiagramSvg(*masked, state, title, maskedStyle, label);
   }
   if (found != nullptr) *found = std::move(known);
+}
+
+std::string CaseCaption(const LineCase& found) {
+  if (found.then.empty()) return found.withTurns;
+  if (found.withTurns.empty()) return found.then;
+  return found.withTurns + ", " + found.then;
 }
 
 LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state, std::size_t line) {

@@ -24,15 +24,23 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows = CountRows:
 // What is known of the case a listing line solves, once names are used:
 // the name it goes by and that name with the turns that make the line's
 // case the named one ("PLL T, U' before"), both empty when it has none; the
+// U turn its picture's arrows leave for after them; the
 // stage it is told under; and which case it is, the same text for two lines
 // exactly when they solve the same case under that stage (told on a
 // sequence's first line, and on every line unless lines are turns).
 struct LineCase {
   std::string name;
   std::string withTurns;
+  // "then U" and the like when the picture's arrows leave a U turn for
+  // after them (see ArrowsThenTurn), else "".
+  std::string then;
   std::string identity;  // the stage's name, ':', the case's key
   Stage stage = Stage::Full;
 };
+
+// What a caption says of a line's case: its name with its turns and the U
+// turn its arrows leave, ", " between ("PLL T, U' before, then U"), or "".
+std::string CaseCaption(const LineCase& found);
 
 // Makes everything shown beside the picture of a listing line's case, for
 // both programs: the picture, titled with the line's short name (and its

@@ -295,7 +295,7 @@ void TForm1::ShowCase(const ListingLine& line) {
   cube::LineCase found;
   lineCases_.AppendPicture(picture, line, &found);
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
-                   ToQString(cube::ShortName(line.sequence)), ToQString(found.withTurns));
+                   ToQString(cube::ShortName(line.sequence)), ToQString(cube::CaseCaption(found)));
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {

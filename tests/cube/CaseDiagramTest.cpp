@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <random>
 #include <regex>
@@ -220,6 +221,67 @@ TEST(CaseDiagram, SwapsAreOneArrowWithTwoHeads) {
   const Picture u = Read(Svg("R U' R U R U R U' R' U' R2"));
   EXPECT_TRUE(u.twoHeaded.empty());
   EXPECT_EQ(u.arrows.size(), 3U);
+}
+
+// How many last-layer pieces the tests' model has the algorithm move.
+int ModelMovedPieces(const std::string& algorithm) {
+  const std::array<int, 54> model = ModelCase(algorithm);
+  int moved = 0;
+  for (std::size_t place = 0; place < 9; ++place) moved += model[place] != static_cast<int>(place);
+  return moved;
+}
+
+// Where each arrow head of a picture points.
+std::vector<std::pair<double, double>> HeadTips(const std::string& svg) {
+  std::vector<std::pair<double, double>> tips;
+  const std::regex head(R"re(<path stroke-width="1" d="M([-\d.]+) ([-\d.]+)L)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), head); it != std::sregex_iterator();
+       ++it) {
+    tips.emplace_back(std::stod((*it)[1].str()), std::stod((*it)[2].str()));
+  }
+  return tips;
+}
+
+TEST(CaseDiagram, APllsArrowsAreItsOwnWhateverUTurnsItIsWrittenWith) {
+  std::istringstream names{std::string(cube::BuiltInNames())};
+  const std::map<std::string, int> thenTurns = {{"", 0}, {"U", 1}, {"U2", 2}, {"U'", 3}};
+  for (std::string line; std::getline(names, line);) {
+    if (!line.starts_with("pll:")) continue;
+    const std::string pll = line.substr(line.find('=') + 2);
+    // The PLL's own arrows: after the U turn that leaves the fewest pieces
+    // moving, and of those the fewest arrows.
+    std::pair<int, std::size_t> own{9, 9};
+    for (int turn = 0; turn < 4; ++turn) {
+      const std::string pure = pll + " " + cube::QuarterTurns('U', turn);
+      own = std::min(own, std::pair{ModelMovedPieces(pure), ModelArrows(pure).size()});
+    }
+    for (int before = 0; before < 4; ++before) {
+      for (int after = 0; after < 4; ++after) {
+        const std::string algorithm =
+            cube::QuarterTurns('U', before) + " (" + pll + ") " + cube::QuarterTurns('U', after);
+        SCOPED_TRACE(algorithm);
+        const std::string svg = Svg(algorithm);
+        const Picture picture = Read(svg);
+        std::smatch then;
+        std::regex_search(picture.title, then, std::regex("; the arrows, then (U2|U'|U)$"));
+        const int thenTurn = thenTurns.at(then.empty() ? "" : then[1].str());
+        // The arrows are the algorithm's moves before that turn, as the model
+        // has them, and as few as any U turn after it leaves.
+        const std::string before_turn = algorithm + " " + cube::QuarterTurns('U', -thenTurn);
+        EXPECT_EQ(picture.arrows, ModelArrows(before_turn));
+        EXPECT_EQ(std::pair(ModelMovedPieces(before_turn), picture.arrows.size()), own);
+        // Every head can be told from every other: none closer than a third
+        // of a sticker (30 units).
+        const auto tips = HeadTips(svg);
+        for (std::size_t i = 0; i < tips.size(); ++i) {
+          for (std::size_t j = i + 1; j < tips.size(); ++j) {
+            EXPECT_GE(std::hypot(tips[i].first - tips[j].first, tips[i].second - tips[j].second),
+                      10.0);
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(CaseDiagram, ARotationLeftAtTheEndIsTakenOut) {

@@ -209,11 +209,12 @@ class Form1Test : public QObject {
       QVERIFY(form->Cases()->Picture(line)->grab().toImage() !=
               first[static_cast<qsizetype>(line)]);
     }
-    // A built-in case is named, with the turns that make it the named one.
+    // A built-in case is named, with the turns that make it the named one,
+    // and the U turn its arrows leave for after them.
     form->Edit1->setText(QStringLiteral("U R U R' U' R' F R2 U' R' U' R U R' F' U2"));
     QCOMPARE(form->Cases()->Caption(0)->text(),
-             QStringLiteral("as-is\nPLL T\nU' before\nU2 after\nHTM 16 \u00B7 STM 16\nQTM 18 "
-                            "\u00B7 ETM 16"));
+             QStringLiteral("as-is\nPLL T\nU' before\nU2 after\nthen U'\nHTM 16 \u00B7 STM 16\n"
+                            "QTM 18 \u00B7 ETM 16"));
     QVERIFY(form->Cases()->Caption(2)->text().contains(QStringLiteral("\nPLL T\n")));
     // Counts past 64 bits say so; the captions are cut to the pictures'
     // width, whole in their tool tips, and the window keeps its width.
