@@ -153,15 +153,25 @@ void TForm1::BuildActions() {
     cases_->setVisible(shown && isVisible());
     RunHandler([this] { Edit1Change(Edit1); });
   });
-  MirrorMAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across M"), this);
-  MirrorSAction = new QAction(QCoreApplication::translate("TForm1", "Mirror across S"), this);
-  auto* mirrors = new QActionGroup(this);
-  mirrors->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  for (QAction* mirror : {MirrorMAction, MirrorSAction}) {
+  // The mirrors, one at a time, as a submenu whose three choices always show
+  // which one is on.
+  MirrorMenu = new QMenu(QCoreApplication::translate("TForm1", "Mirror"), this);
+  NoMirrorAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "No mirror"));
+  MirrorMAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "Mirror across M"));
+  MirrorSAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "Mirror across S"));
+  auto* mirrors = new QActionGroup(this);  // exclusive: a choice is never taken back
+  for (QAction* mirror : {NoMirrorAction, MirrorMAction, MirrorSAction}) {
     mirror->setCheckable(true);
     mirrors->addAction(mirror);
-    connect(mirror, &QAction::toggled, this,
-            [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  }
+  NoMirrorAction->setChecked(true);
+  for (QAction* mirror : {MirrorMAction, MirrorSAction}) {
+    connect(mirror, &QAction::toggled, this, [this] {
+      // Turning a mirror off by itself leaves none on.
+      if (!MirrorMAction->isChecked() && !MirrorSAction->isChecked())
+        NoMirrorAction->setChecked(true);
+      RunHandler([this] { Edit1Change(Edit1); });
+    });
   }
   BuildStageMenu();
 }
@@ -210,8 +220,7 @@ QMenu* TForm1::CreateEdit1ContextMenu() {
   QMenu* menu = Edit1->createStandardContextMenu();
   menu->addSeparator();
   menu->addAction(FullNotationAction);
-  menu->addAction(MirrorMAction);
-  menu->addAction(MirrorSAction);
+  menu->addMenu(MirrorMenu);
   menu->addAction(ShowCasesAction);
   menu->addMenu(StageMenu);
   return menu;

@@ -50,6 +50,9 @@ class TForm1 : public QScrollArea {
   QAction* FullNotationAction = nullptr;
   // Checkable, one at a time or neither: list the mirror of the algorithm
   // across M (for the other hand) or across S. They read full notation.
+  // The "Mirror" submenu holds them with "No mirror", on at every start.
+  QMenu* MirrorMenu = nullptr;
+  QAction* NoMirrorAction = nullptr;
   QAction* MirrorMAction = nullptr;
   QAction* MirrorSAction = nullptr;
   // "Show cases": a window beside this one with a picture of the case each

@@ -8,6 +8,14 @@
         <translation>完全なキューブ記法で読む</translation>
     </message>
     <message>
+        <source>Mirror</source>
+        <translation>鏡映</translation>
+    </message>
+    <message>
+        <source>No mirror</source>
+        <translation>鏡映なし</translation>
+    </message>
+    <message>
         <source>Mirror across M</source>
         <translation>M 面で鏡映（左右反転）</translation>
     </message>

@@ -155,20 +155,34 @@ class Form1Test : public QObject {
   void mirrorsAreActionsOfTheInputsContextMenuOneAtATime() {
     const auto form = MakeForm();
     const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
-    QVERIFY(menu->actions().contains(form->MirrorMAction));
-    QVERIFY(menu->actions().contains(form->MirrorSAction));
+    // A "Mirror" submenu of three choices, one always on: none at first.
+    QVERIFY(menu->actions().contains(form->MirrorMenu->menuAction()));
+    QCOMPARE(form->MirrorMenu->title(), QStringLiteral("Mirror"));
+    QCOMPARE(form->MirrorMenu->actions(),
+             (QList<QAction*>{form->NoMirrorAction, form->MirrorMAction, form->MirrorSAction}));
+    QCOMPARE(form->NoMirrorAction->text(), QStringLiteral("No mirror"));
     QCOMPARE(form->MirrorMAction->text(), QStringLiteral("Mirror across M"));
+    QVERIFY(form->NoMirrorAction->isChecked());
     QVERIFY(!form->MirrorMAction->isChecked() && !form->MirrorSAction->isChecked());
 
     form->Edit1->setText(QStringLiteral("R U R' U'"));
     form->MirrorMAction->setChecked(true);
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
              QStringLiteral("<i>(U' L' U L)</i><br>L' U' L U"));
+    QVERIFY(!form->NoMirrorAction->isChecked());
     form->MirrorSAction->setChecked(true);  // takes the place of the other
     QVERIFY(!form->MirrorMAction->isChecked());
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
              QStringLiteral("<i>(U' R' U R)</i><br>R' U' R U"));
     form->MirrorSAction->setChecked(false);
+    QVERIFY(form->NoMirrorAction->isChecked());
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U R U' R')</i><br>R U R' U'"));
+    form->MirrorMAction->setChecked(true);
+    form->NoMirrorAction->trigger();  // the user's choice of none
+    QVERIFY(!form->MirrorMAction->isChecked());
+    form->NoMirrorAction->trigger();  // chosen again, it stays the choice
+    QVERIFY(form->NoMirrorAction->isChecked());
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
              QStringLiteral("<i>(U R U' R')</i><br>R U R' U'"));
   }
