@@ -1,15 +1,26 @@
 #include "ui/CaseWindow.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QImageWriter>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
 #include "cube/LineCases.h"
+
+#include <memory>
 
 namespace seqshift {
 
@@ -43,6 +54,12 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
     pictures_[line] = new QSvgWidget(this);
     pictures_[line]->setFixedSize(kPictureSize, kPictureSize);
     pictures_[line]->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    pictures_[line]->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pictures_[line], &QWidget::customContextMenuRequested, this,
+            [this, line](const QPoint& at) {
+              const std::unique_ptr<QMenu> menu(CreatePictureMenu(line));
+              menu->exec(pictures_[line]->mapToGlobal(at));
+            });
     captions_[line] = new QLabel(this);
     captions_[line]->setTextFormat(Qt::PlainText);
     captions_[line]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -62,7 +79,8 @@ void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::
                           const QString& name, const QString& caseName) {
   problem_->hide();
   QSvgWidget* picture = pictures_[line];
-  picture->load(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  svgs_[line] = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+  picture->load(svgs_[line]);
   picture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
   const QString description =
       QCoreApplication::translate("CaseWindow", "Case after the inverse of: %1").arg(name);
@@ -97,6 +115,7 @@ void CaseWindow::SetCaption(std::size_t line, const QString& caption) {
 
 void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
   problem_->hide();
+  svgs_[line].clear();
   pictures_[line]->load(QByteArray());
   pictures_[line]->hide();
   SetCaption(line, AngleName(line) + u'\n' + why);
@@ -104,12 +123,76 @@ void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
 
 void CaseWindow::ShowNoCases(const QString& why) {
   for (std::size_t line = 0; line < kLines; ++line) {
+    svgs_[line].clear();
     pictures_[line]->load(QByteArray());
     pictures_[line]->hide();
     SetCaption(line, AngleName(line));
   }
   problem_->setText(why);
   problem_->show();
+}
+
+QMenu* CaseWindow::CreatePictureMenu(std::size_t line) {
+  auto* menu = new QMenu(this);
+  const bool shown = !svgs_[line].isEmpty();
+  QAction* copy = menu->addAction(QCoreApplication::translate("CaseWindow", "Copy image"),
+                                  [this, line] { CopyPicture(line); });
+  QAction* png = menu->addAction(QCoreApplication::translate("CaseWindow", "Save as PNG\u2026"),
+                                 [this, line] { SavePictureAs(line, ImageFormat::Png); });
+  QAction* svg = menu->addAction(QCoreApplication::translate("CaseWindow", "Save as SVG\u2026"),
+                                 [this, line] { SavePictureAs(line, ImageFormat::Svg); });
+  for (QAction* action : {copy, png, svg}) action->setEnabled(shown);
+  return menu;
+}
+
+QImage CaseWindow::PictureImage(std::size_t line) const {
+  constexpr int kScale = 3;
+  QSvgRenderer renderer(svgs_[line]);
+  QImage image(renderer.defaultSize() * kScale, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  return image;
+}
+
+void CaseWindow::CopyPicture(std::size_t line) const {
+  if (svgs_[line].isEmpty()) return;
+  auto* image = new QMimeData;  // the clipboard's to keep
+  image->setImageData(PictureImage(line));
+  image->setData(QStringLiteral("image/svg+xml"), svgs_[line]);
+  QGuiApplication::clipboard()->setMimeData(image);
+}
+
+QString CaseWindow::SavePicture(std::size_t line, const QString& path, ImageFormat format) const {
+  if (svgs_[line].isEmpty()) return QCoreApplication::translate("CaseWindow", "no picture");
+  if (format == ImageFormat::Png) {
+    QImageWriter writer(path, "png");
+    return writer.write(PictureImage(line)) ? QString() : writer.errorString();
+  }
+  // Written whole or not at all: an earlier file there is kept on a failure.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(svgs_[line]) != svgs_[line].size() ||
+      !file.commit()) {
+    return file.errorString();
+  }
+  return {};
+}
+
+void CaseWindow::SavePictureAs(std::size_t line, ImageFormat format) {
+  const bool png = format == ImageFormat::Png;
+  const QString path = QFileDialog::getSaveFileName(
+      this,
+      png ? QCoreApplication::translate("CaseWindow", "Save as PNG")
+          : QCoreApplication::translate("CaseWindow", "Save as SVG"),
+      png ? QStringLiteral("case.png") : QStringLiteral("case.svg"),
+      png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
+  if (path.isEmpty()) return;
+  const QString problem = SavePicture(line, path, format);
+  if (!problem.isEmpty()) {
+    QMessageBox::warning(
+        this, QStringLiteral("Seqshift"),
+        QCoreApplication::translate("CaseWindow", "Could not save %1: %2").arg(path, problem));
+  }
 }
 
 bool CaseWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -9,6 +11,7 @@
 #include "cube/MoveCounts.h"
 
 class QLabel;
+class QMenu;
 class QSvgWidget;
 
 namespace seqshift {
@@ -36,6 +39,18 @@ class CaseWindow : public QWidget {
   QSvgWidget* Picture(std::size_t line) const { return pictures_[line]; }
   QLabel* Caption(std::size_t line) const { return captions_[line]; }
 
+  // A picture's context menu: "Copy image" (PNG and SVG on the clipboard),
+  // "Save as PNG…" and "Save as SVG…", disabled while the line has no
+  // picture. The caller owns it.
+  QMenu* CreatePictureMenu(std::size_t line);
+  // Line `line`'s picture drawn three times its own size.
+  QImage PictureImage(std::size_t line) const;
+  void CopyPicture(std::size_t line) const;
+  enum class ImageFormat { Png, Svg };
+  // Saves line `line`'s picture to `path`; what went wrong, or "" when it
+  // was saved whole.
+  QString SavePicture(std::size_t line, const QString& path, ImageFormat format) const;
+
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -44,7 +59,10 @@ class CaseWindow : public QWidget {
 
   QWidget* follows_;
   std::function<void()> onClosed_;
+  void SavePictureAs(std::size_t line, ImageFormat format);
+
   std::array<QSvgWidget*, kLines> pictures_{};
+  std::array<QByteArray, kLines> svgs_;  // what each picture shows
   std::array<QLabel*, kLines> captions_{};
   QLabel* problem_ = nullptr;
 };

@@ -59,6 +59,34 @@
         <translation>ケースの図</translation>
     </message>
     <message>
+        <source>Copy image</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Save as PNG…</source>
+        <translation>PNG で保存…</translation>
+    </message>
+    <message>
+        <source>Save as SVG…</source>
+        <translation>SVG で保存…</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>PNG で保存</translation>
+    </message>
+    <message>
+        <source>Save as SVG</source>
+        <translation>SVG で保存</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>%1 を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>no picture</source>
+        <translation>図がありません</translation>
+    </message>
+    <message>
         <source>as-is</source>
         <translation>そのまま</translation>
     </message>

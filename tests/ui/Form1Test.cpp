@@ -1,10 +1,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -22,6 +26,7 @@
 #include "regexp/VBScript_RegExp_55_TLB.h"
 #include "tests/support/ScriptedEngine.h"
 #include "ui/Application.h"
+#include "ui/CaseWindow.h"
 #include "ui/Unit1.h"
 
 using seqshift::EngineCreation;
@@ -278,6 +283,67 @@ class Form1Test : public QObject {
   }
 
   // "Stage" greys out what does not matter, and is remembered.
+  // Each U sticker's colour at its centre in `image`, a picture of the last
+  // layer drawn `scale` times its size, against the fill the picture gives it.
+  static void ExpectUStickersAsDrawn(const QImage& image, const QByteArray& svg, int scale) {
+    QVERIFY(!image.isNull());
+    for (int n = 1; n <= 9; ++n) {
+      const QRegularExpression fill(
+          QStringLiteral(R"re(data-facelet="U%1" fill="(#[0-9a-f]{6})")re").arg(n));
+      const QString colour = fill.match(QString::fromUtf8(svg)).captured(1);
+      QVERIFY(!colour.isEmpty());
+      const int x = (15 + 30 * ((n - 1) % 3) + 15) * scale;
+      const int y = (15 + 30 * ((n - 1) / 3) + 15) * scale;
+      QCOMPARE(image.pixelColor(x, y).name(), colour);
+    }
+  }
+
+  void aPictureCopiesAndSavesAsPngAndSvg() {
+    const auto form = MakeForm();
+    form->ShowAtStart();
+    form->ShowCasesAction->setChecked(true);
+    form->Edit1->setText(QStringLiteral("R U R' U R U2 R'"));
+    seqshift::CaseWindow* cases = form->Cases();
+    const std::unique_ptr<QMenu> menu(cases->CreatePictureMenu(0));
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      texts.push_back(action->text());
+      QVERIFY(action->isEnabled());
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Copy image"), QStringLiteral("Save as PNG\u2026"),
+                                 QStringLiteral("Save as SVG\u2026")}));
+    // Copied: the picture as an image and as SVG.
+    menu->actions().first()->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->hasImage());
+    const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(svg.startsWith("<svg ") && svg.contains("data-facelet=\"U1\""));
+    ExpectUStickersAsDrawn(qvariant_cast<QImage>(copied->imageData()), svg, 3);
+    // Saved: the same, read back from the files.
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("case.png"));
+    QCOMPARE(cases->SavePicture(0, png, seqshift::CaseWindow::ImageFormat::Png), QString());
+    ExpectUStickersAsDrawn(QImage(png), svg, 3);
+    const QString saved = dir.filePath(QStringLiteral("case.svg"));
+    QCOMPARE(cases->SavePicture(0, saved, seqshift::CaseWindow::ImageFormat::Svg), QString());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), svg);
+    // A place that cannot be written says why.
+    QVERIFY(!cases
+                 ->SavePicture(0, QStringLiteral("/nonexistent/case.svg"),
+                               seqshift::CaseWindow::ImageFormat::Svg)
+                 .isEmpty());
+    QVERIFY(!cases
+                 ->SavePicture(0, QStringLiteral("/nonexistent/case.png"),
+                               seqshift::CaseWindow::ImageFormat::Png)
+                 .isEmpty());
+    // A line with no picture has nothing to copy or save.
+    cases->ShowNoCase(1, QStringLiteral("why"));
+    const std::unique_ptr<QMenu> none(cases->CreatePictureMenu(1));
+    for (const QAction* action : none->actions()) QVERIFY(!action->isEnabled());
+  }
+
   void theStageSubmenuMasksThePicturesAndIsRemembered() {
     const auto countGrey = [](const QImage& image) {
       int grey = 0;

@@ -51,6 +51,20 @@ xdotool type --window "$main" --delay 20 "R U R' U R U2 R'"
 yellow=ffd500
 got=$(shows "$yellow" 12000 1000000) || fail "after a Sune it shows $got yellow pixels"
 sune=$("$count_colour" "$cases" "$yellow")
+# The first picture's context menu copies it: as PNG and as SVG on the X
+# clipboard, for an image editor or a page.
+xdotool mousemove --window "$cases" 60 60 click 3
+sleep 0.5
+xdotool key Down Return
+sleep 0.5
+targets=$(xclip -selection clipboard -t TARGETS -o) || fail "nothing on the clipboard"
+grep -qx 'image/png' <<<"$targets" || fail "no PNG on the clipboard: $targets"
+grep -qx 'image/svg+xml' <<<"$targets" || fail "no SVG on the clipboard: $targets"
+xclip -selection clipboard -t image/png -o | head -c 8 | od -An -tx1 | grep -q '89 50 4e 47' ||
+  fail "the clipboard's PNG is not one"
+xclip -selection clipboard -t image/svg+xml -o | grep -q 'data-facelet="U5"' ||
+  fail "the clipboard's SVG is not the picture"
+
 # An F2L insertion: three faces from each line's slot's corner, less of the
 # U colour, and F's green in the two lines seen from a front corner.
 xdotool key --window "$main" ctrl+a
