@@ -1,9 +1,11 @@
 #include "cube/CaseDiagram.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -332,22 +334,30 @@ bool ShowsLastLayerPieces(std::optional<Stage> stage) {
 
 int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style) {
   if (!DrawsArrows(state, style)) return 0;
-  // The fewest pieces moving, then the fewest arrows (a swap is one): the
-  // same for every U turn the algorithm is written with. The quarter turns
-  // come first, so a tie keeps the shortest turn.
+  // The fewest pieces moving; then the shortest longest cycle, so that a G
+  // permutation shows its two 3-cycles, as cubers draw it, rather than a
+  // 4-cycle and a swap of as many pieces; then the fewest arrows (a swap is
+  // one). The same for every U turn the algorithm is written with. The
+  // quarter turns come first, so a tie keeps the shortest turn.
   const auto cost = [&](int quarters) {
     const std::vector<CaseState::PieceMove> moves = TurnedMoves(state, -quarters);
+    std::array<Facelet, 9> next{};
+    for (std::size_t place = 0; place < 9; ++place) next[place] = static_cast<Facelet>(place);
+    for (const CaseState::PieceMove& move : moves) next[move.from] = move.to;
+    std::size_t longest = 0;
     std::size_t swaps = 0;
     for (const CaseState::PieceMove& move : moves) {
-      for (const CaseState::PieceMove& other : moves)
-        swaps += other.from == move.to && other.to == move.from && move.from < move.to ? 1U : 0U;
+      std::size_t length = 1;
+      for (Facelet at = move.to; at != move.from; at = next[at]) ++length;
+      longest = std::max(longest, length);
+      swaps += length == 2 && move.from < move.to ? 1U : 0U;
     }
-    return std::pair{moves.size(), moves.size() - swaps};
+    return std::tuple{moves.size(), longest, moves.size() - swaps};
   };
   int best = 0;
-  std::pair<std::size_t, std::size_t> fewest = cost(0);
+  auto fewest = cost(0);
   for (const int quarters : {1, 3, 2}) {
-    const std::pair<std::size_t, std::size_t> moved = cost(quarters);
+    const auto moved = cost(quarters);
     if (moved < fewest) {
       best = quarters;
       fewest = moved;

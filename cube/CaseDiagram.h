@@ -44,9 +44,9 @@ struct CaseLabel {
 // them. A case whose last-layer pieces only move is drawn from above with
 // arrows; when the algorithm ends with a turn of the last layer (an AUF),
 // its arrows show the moves before the U turn that leaves the fewest pieces
-// moving (and of those, the fewest arrows), so a PLL shows its own arrows
-// whatever U turn it ends with, and the algorithm is those moves, then this
-// turn. 0 for a picture without arrows.
+// moving (and of those, the shortest cycles, then the fewest arrows), so a
+// PLL shows its own arrows whatever U turn it ends with, and the algorithm
+// is those moves, then this turn. 0 for a picture without arrows.
 int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style);
 // "then U", "then U2", "then U'", or "" for none.
 std::string ThenText(int quarters);

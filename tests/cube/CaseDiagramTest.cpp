@@ -223,12 +223,22 @@ TEST(CaseDiagram, SwapsAreOneArrowWithTwoHeads) {
   EXPECT_EQ(u.arrows.size(), 3U);
 }
 
-// How many last-layer pieces the tests' model has the algorithm move.
-int ModelMovedPieces(const std::string& algorithm) {
+// How many last-layer pieces the tests' model has the algorithm move, and
+// the longest cycle they move in.
+std::pair<int, int> ModelMovedPieces(const std::string& algorithm) {
   const std::array<int, 54> model = ModelCase(algorithm);
   int moved = 0;
-  for (std::size_t place = 0; place < 9; ++place) moved += model[place] != static_cast<int>(place);
-  return moved;
+  int longest = 0;
+  for (int place = 0; place < 9; ++place) {
+    if (model[static_cast<std::size_t>(place)] == place) continue;
+    ++moved;
+    int length = 1;
+    for (int at = model[static_cast<std::size_t>(place)]; at != place;
+         at = model[static_cast<std::size_t>(at)])
+      ++length;
+    longest = std::max(longest, length);
+  }
+  return {moved, longest};
 }
 
 // Where each arrow head of a picture points.
@@ -249,11 +259,12 @@ TEST(CaseDiagram, APllsArrowsAreItsOwnWhateverUTurnsItIsWrittenWith) {
     if (!line.starts_with("pll:")) continue;
     const std::string pll = line.substr(line.find('=') + 2);
     // The PLL's own arrows: after the U turn that leaves the fewest pieces
-    // moving, and of those the fewest arrows.
-    std::pair<int, std::size_t> own{9, 9};
+    // moving, and of those the shortest cycles, then the fewest arrows.
+    std::tuple<int, int, std::size_t> own{9, 9, 9};
     for (int turn = 0; turn < 4; ++turn) {
       const std::string pure = pll + " " + cube::QuarterTurns('U', turn);
-      own = std::min(own, std::pair{ModelMovedPieces(pure), ModelArrows(pure).size()});
+      const auto [moved, longest] = ModelMovedPieces(pure);
+      own = std::min(own, std::tuple{moved, longest, ModelArrows(pure).size()});
     }
     for (int before = 0; before < 4; ++before) {
       for (int after = 0; after < 4; ++after) {
@@ -269,7 +280,8 @@ TEST(CaseDiagram, APllsArrowsAreItsOwnWhateverUTurnsItIsWrittenWith) {
         // has them, and as few as any U turn after it leaves.
         const std::string before_turn = algorithm + " " + cube::QuarterTurns('U', -thenTurn);
         EXPECT_EQ(picture.arrows, ModelArrows(before_turn));
-        EXPECT_EQ(std::pair(ModelMovedPieces(before_turn), picture.arrows.size()), own);
+        const auto [moved, longest] = ModelMovedPieces(before_turn);
+        EXPECT_EQ(std::tuple(moved, longest, picture.arrows.size()), own);
         // Every head can be told from every other: none closer than a third
         // of a sticker (30 units).
         const auto tips = HeadTips(svg);
