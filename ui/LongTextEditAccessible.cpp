@@ -140,6 +140,10 @@ QString LongTextEditAccessible::InLine(int offset, QAccessible::TextBoundaryType
   if (start >= 0) {
     *startOffset = start + static_cast<int>(lineStart);
     *endOffset = end + static_cast<int>(lineStart);
+  } else if (offset == text.size()) {
+    // Past the last character, Qt's plain-text edit answers an empty piece
+    // there.
+    *startOffset = *endOffset = static_cast<int>(offset);
   }
   return found;
 }
@@ -166,10 +170,18 @@ QString LongTextEditAccessible::textAfterOffset(int offset,
 
 QString LongTextEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-  return InLine(offset, boundaryType, startOffset, endOffset,
-                [&](const LineText& line, int at, int* start, int* end) {
-                  return line.QAccessibleTextInterface::textAtOffset(at, boundaryType, start, end);
-                });
+  QString found =
+      InLine(offset, boundaryType, startOffset, endOffset,
+             [&](const LineText& line, int at, int* start, int* end) {
+               return line.QAccessibleTextInterface::textAtOffset(at, boundaryType, start, end);
+             });
+  // The line at an offset is its text, without its line break, as Qt's
+  // plain-text edit answers.
+  if (boundaryType == QAccessible::LineBoundary && found.endsWith(u'\n')) {
+    found.chop(1);
+    --*endOffset;
+  }
+  return found;
 }
 
 int LongTextEditAccessible::characterCount() const {

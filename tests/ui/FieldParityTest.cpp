@@ -7,6 +7,7 @@
 // its reason.
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QTextCharFormat>
 #include <QtTest>
+#include <utility>
 
 #include <functional>
 #include <memory>
@@ -490,6 +492,47 @@ class FieldParityTest : public QObject {
 
   // The events a screen reader hears while the text is typed, deleted,
   // replaced and the caret moves.
+  // A screen reader reads the text by lines and characters at an offset:
+  // both give the same pieces at every offset, the line without its line
+  // break.
+  void memoReadsItsTextInPiecesAsAPlainTextEdit() {
+    const QString text = QStringLiteral("R U' (F2 B)\nL D2\n\nx y");
+    ourMemo_->setPlainText(text);
+    stockMemo_->setPlainText(text);
+    QAccessibleTextInterface* ours =
+        QAccessible::queryAccessibleInterface(ourMemo_)->textInterface();
+    QAccessibleTextInterface* stock =
+        QAccessible::queryAccessibleInterface(stockMemo_)->textInterface();
+    using Query =
+        QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+    const std::pair<Query, const char*> queries[] = {
+        {&QAccessibleTextInterface::textAtOffset, "at"}};
+    for (const QAccessible::TextBoundaryType boundary :
+         {QAccessible::CharBoundary, QAccessible::LineBoundary}) {
+      for (const auto& [query, name] : queries) {
+        for (int offset = 0; offset <= text.size(); ++offset) {
+          int ourStart = 0;
+          int ourEnd = 0;
+          int stockStart = 0;
+          int stockEnd = 0;
+          const QString mine = (ours->*query)(offset, boundary, &ourStart, &ourEnd);
+          const QString theirs = (stock->*query)(offset, boundary, &stockStart, &stockEnd);
+          const QString at = QStringLiteral("%1 offset %2, boundary %3")
+                                 .arg(QLatin1String(name))
+                                 .arg(offset)
+                                 .arg(static_cast<int>(boundary));
+          QVERIFY2(mine == theirs, qPrintable(at + ": '" + mine + "' against '" + theirs + "'"));
+          QVERIFY2(ourStart == stockStart && ourEnd == stockEnd,
+                   qPrintable(at + QStringLiteral(": bounds %1-%2 against %3-%4")
+                                       .arg(ourStart)
+                                       .arg(ourEnd)
+                                       .arg(stockStart)
+                                       .arg(stockEnd)));
+        }
+      }
+    }
+  }
+
   void memoTellsAssistiveToolsWhatChanged() {
     struct Heard {
       QAccessible::Event type;
