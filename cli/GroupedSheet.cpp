@@ -38,8 +38,8 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number) 
   lister_.List(text, kind, number, sink);
   const cube::LineCase& found = lister_.FirstCase();
   const bool notation = !lister_.FirstPicture().empty();
-  const std::string& identity = notation ? found.identity : std::string();
-  auto [known, added] = groupOf_.try_emplace(identity, groups_.size());
+  // The sequences that are not notation share the group of no identity.
+  auto [known, added] = groupOf_.try_emplace(notation ? found.identity : "", groups_.size());
   if (added) {
     Group group;
     if (!notation) {

@@ -429,8 +429,8 @@ std::optional<int> CornerFor(const CaseState& state, bool every, const View (&co
 
 }  // namespace
 
-void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
-                          const DiagramStyle& style, const CaseLabel& label) {
+int AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
+                         const DiagramStyle& style, const CaseLabel& label) {
   static const View lastLayer = MakeLastLayerView();
   static const View corners[4] = {MakeThreeFaceView(0), MakeThreeFaceView(1), MakeThreeFaceView(2),
                                   MakeThreeFaceView(3)};
@@ -479,6 +479,7 @@ void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_
   // Arrows show where whole pieces go: only where the stage shows them whole.
   if (DrawsArrows(state, style)) AppendArrows(out, state, thenTurn);
   out += "</svg>";
+  return thenTurn;
 }
 
 }  // namespace seqshift::cube

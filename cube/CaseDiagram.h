@@ -63,8 +63,9 @@ std::string ThenText(int quarters);
 // arrows that leave a U turn for after them end the title with it.
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
                            const DiagramStyle& style = {}, const CaseLabel& label = {});
-// The same picture, appended to `out`.
-void AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
-                          const DiagramStyle& style = {}, const CaseLabel& label = {});
+// The same picture, appended to `out`; answers the U turn its arrows leave
+// for after them (ArrowsThenTurn), so a caption can say it too.
+int AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_view algorithm,
+                         const DiagramStyle& style = {}, const CaseLabel& label = {});
 
 }  // namespace seqshift::cube

@@ -98,6 +98,7 @@ constexpr int WayBit(int y, int before, int after) {
 // the best so far.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   const VariantTables& tables = Tables();
+  // NetRotation answers one of WholeCubeRotations(): its index there.
   const auto rotation =
       static_cast<std::size_t>(&NetRotation(algorithm) - WholeCubeRotations().data());
   const Permutation pieces = algorithm.Then(tables.undoRotation[rotation]);  // Q
@@ -166,15 +167,11 @@ CaseIdentity TurnedIdentity(const CaseIdentity& identity, int quarters) {
 }
 
 std::uint64_t TurnedWays(std::uint64_t ways, int quarters) {
+  // The 16 ways of each y turn move as a block.
   std::uint64_t turned = 0;
   for (int y = 0; y < 4; ++y) {
-    for (int before = 0; before < 4; ++before) {
-      for (int after = 0; after < 4; ++after) {
-        if ((ways >> WayBit(y, before, after) & 1) == 0) continue;
-        const int seen = ((y + quarters) % 4 + 4) % 4;
-        turned |= std::uint64_t{1} << WayBit(seen, before, after);
-      }
-    }
+    const int seen = ((y + quarters) % 4 + 4) % 4;
+    turned |= (ways >> WayBit(y, 0, 0) & 0xFFFF) << WayBit(seen, 0, 0);
   }
   return turned;
 }

@@ -49,9 +49,8 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
     return;
   }
   LineCase known = CaseOf(algorithm, state, line.index);
-  known.then = ThenText(ArrowsThenTurn(state, style_));
   const CaseLabel label{known.name, known.withTurns};
-  AppendCaseDiagramSvg(out, state, title, style_, label);
+  known.then = ThenText(AppendCaseDiagramSvg(out, state, title, style_, label));
   if (masked != nullptr) {
     DiagramStyle maskedStyle = style_;
     maskedStyle.stage = known.stage;

@@ -48,6 +48,14 @@ notation::Sequence Parsed(const std::string& text) {
   return std::move(parsed.sequence);
 }
 
+// Listing line `turn` (0 to 3) of `algorithm` in the full reading: the
+// algorithm renamed for the cube turned that many quarters about U-D.
+notation::Sequence TurnedLine(const std::string& algorithm, int turn) {
+  notation::Sequence line = Parsed(algorithm);
+  if (turn > 0) notation::ReorientNotation(line, static_cast<Turn>(turn));
+  return line;
+}
+
 // The way of holding the cube, x^a y^b z^c, that takes the centres where
 // the algorithm takes them, by the tests' model.
 struct Holding {
@@ -339,9 +347,7 @@ TEST(CaseDiagram, EveryPieceTheCaseMovesIsInView) {
   std::map<std::string, int> views;
   for (const std::string& algorithm : algorithms) {
     for (int turn = 0; turn < 4; ++turn) {
-      notation::Sequence line = Parsed(algorithm);
-      if (turn > 0) notation::ReorientNotation(line, static_cast<Turn>(turn));
-      const std::string text = notation::RenderNotation(line);
+      const std::string text = notation::RenderNotation(TurnedLine(algorithm, turn));
       SCOPED_TRACE(text);
       const std::string svg = Svg(text);
       const Picture picture = Read(svg);
@@ -374,9 +380,7 @@ TEST(CaseDiagram, EveryPieceTheCaseMovesIsInView) {
   // An insertion is seen from its slot's corner in every line.
   std::vector<std::string> slots;
   for (int turn = 0; turn < 4; ++turn) {
-    notation::Sequence line = Parsed("U' R U' R' U R U R'");
-    if (turn > 0) notation::ReorientNotation(line, static_cast<Turn>(turn));
-    slots.push_back(ViewOf(Svg(notation::RenderNotation(line))));
+    slots.push_back(ViewOf(Svg(notation::RenderNotation(TurnedLine("U' R U' R' U R U R'", turn)))));
   }
   EXPECT_EQ(slots, (std::vector<std::string>{"ufr", "ufl", "ubl", "ubr"}));
   // A forced view is drawn whatever the case.
@@ -760,9 +764,8 @@ TEST(CaseIdentity, AListingsLinesAreItsCaseSeenFromTurnedSides) {
     for (const Stage stage : {Stage::Full, Stage::Oll, Stage::Pll, Stage::F2l, Stage::Cmll}) {
       const cube::CaseIdentity first = Identity(algorithm, stage);
       for (const Turn turn : kTurns) {
-        notation::Sequence line = Parsed(algorithm);
-        notation::ReorientNotation(line, turn);
-        const cube::Permutation done = cube::AlgorithmPermutation(line);
+        const cube::Permutation done =
+            cube::AlgorithmPermutation(TurnedLine(algorithm, static_cast<int>(turn)));
         EXPECT_EQ(done, cube::SeenTurned(cube::AlgorithmPermutation(Parsed(algorithm)),
                                          static_cast<int>(turn)));
         const cube::CaseIdentity found = cube::IdentifyCase(done, stage);
