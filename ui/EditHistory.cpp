@@ -23,7 +23,9 @@ bool EditHistory::Joins(const TextEdit& edit, EditKind kind) const {
 }
 
 void EditHistory::Record(TextEdit edit, EditKind kind) {
+  for (const TextEdit& undone : redo_) characters_ -= SizeOf(undone);
   redo_.clear();
+  characters_ += SizeOf(edit);
   if (Joins(edit, kind)) {
     TextEdit& last = undo_.back();
     if (kind == EditKind::kTyping) {
@@ -38,11 +40,16 @@ void EditHistory::Record(TextEdit edit, EditKind kind) {
     undo_.push_back(std::move(edit));
   }
   last_ = kind;
+  while (characters_ > characterLimit_ && undo_.size() > 1) {
+    characters_ -= SizeOf(undo_.front());
+    undo_.pop_front();
+  }
 }
 
 void EditHistory::Clear() {
   undo_.clear();
   redo_.clear();
+  characters_ = 0;
   last_ = EditKind::kOther;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace seqshift {
 
@@ -154,72 +153,6 @@ qsizetype LineGeometry::NextPosition(qsizetype position) const {
   graphemes_->setPosition(std::max<qsizetype>(position, 0));
   const qsizetype next = graphemes_->toNextBoundary();
   return next < 0 ? line_.size() : next;
-}
-
-namespace {
-
-bool IsWordSeparator(QChar c) {
-  constexpr std::u16string_view kSeparators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|";
-  return kSeparators.find(c.unicode()) != std::u16string_view::npos;
-}
-
-}  // namespace
-
-qsizetype LineGeometry::NextWordPosition(QStringView line, qsizetype position) {
-  const qsizetype length = line.size();
-  if (position < length && IsWordSeparator(line[position])) {
-    while (position < length && IsWordSeparator(line[position])) ++position;
-  } else {
-    while (position < length && !line[position].isSpace() && !IsWordSeparator(line[position])) {
-      ++position;
-    }
-  }
-  while (position < length && line[position].isSpace()) ++position;
-  return position;
-}
-
-qsizetype LineGeometry::PreviousWordPosition(QStringView line, qsizetype position) {
-  while (position > 0 && line[position - 1].isSpace()) --position;
-  if (position > 0 && IsWordSeparator(line[position - 1])) {
-    while (position > 0 && IsWordSeparator(line[position - 1])) --position;
-  } else {
-    while (position > 0 && !line[position - 1].isSpace() && !IsWordSeparator(line[position - 1])) {
-      --position;
-    }
-  }
-  return position;
-}
-
-LineGeometry::Span LineGeometry::WordUnderCursor(QStringView line, qsizetype position) {
-  const qsizetype length = line.size();
-  position = std::clamp<qsizetype>(position, 0, length);
-  // To the word's start: from the next position back over a word, unless at
-  // the line's end after white space or a separator.
-  qsizetype start = position;
-  if (position > 0) {
-    const bool afterGap = line[position - 1].isSpace() || IsWordSeparator(line[position - 1]);
-    if (position < length) {
-      start = PreviousWordPosition(line, position + 1);
-    } else if (!afterGap) {
-      start = PreviousWordPosition(line, position);
-    }
-  }
-  // To its end: over a run of separators, or of other characters.
-  qsizetype end = start;
-  if (end < length && IsWordSeparator(line[end])) {
-    while (end < length && IsWordSeparator(line[end])) ++end;
-  } else {
-    while (end < length && !line[end].isSpace() && !IsWordSeparator(line[end])) ++end;
-  }
-  return {start, end};
-}
-
-LineGeometry::Span LineGeometry::LineEditWordAt(QStringView line, qsizetype position) {
-  const qsizetype next = std::min(position + 1, line.size());
-  const qsizetype start = PreviousWordPosition(line, next);
-  qsizetype end = NextWordPosition(line, start);
-  while (end > position && end > start && line[end - 1].isSpace()) --end;
-  return {start, end};
 }
 
 }  // namespace seqshift

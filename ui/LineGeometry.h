@@ -50,25 +50,6 @@ class LineGeometry {
   qsizetype PreviousPosition(qsizetype position) const;
   qsizetype NextPosition(qsizetype position) const;
 
-  // What a double click at the caret position `position` of `line` selects,
-  // [start, end): in a multi-line field the word (or run of separators) the
-  // position touches, the one before it at a word's end; in a line edit the
-  // word from the one that starts at or before the position, without the
-  // white space after it. These are the choices of Qt's own fields.
-  struct Span {
-    qsizetype start = 0;
-    qsizetype end = 0;
-  };
-  static Span WordUnderCursor(QStringView line, qsizetype position);
-  static Span LineEditWordAt(QStringView line, qsizetype position);
-
-  // Where Ctrl+Right and Ctrl+Left stop in `line`, as in Qt's own fields:
-  // over a run of word separators (punctuation such as ' ( , :) or a run of
-  // other characters, and the white space after it; going back, over the
-  // white space first.
-  static qsizetype NextWordPosition(QStringView line, qsizetype position);
-  static qsizetype PreviousWordPosition(QStringView line, qsizetype position);
-
  private:
   struct Chunk {
     qsizetype start = 0;

@@ -21,6 +21,7 @@ qsizetype LinedText::Replace(qsizetype start, qsizetype end, const QString& text
   const qsizetype changedLine = LineOf(start);
   text_.replace(start, end - start, text);
   lineStarts_.resize(static_cast<std::size_t>(changedLine) + 1);
+  if (!breaksLines_) return changedLine;
   for (qsizetype at = text_.indexOf(u'\n', lineStarts_.back()); at >= 0;
        at = text_.indexOf(u'\n', at + 1)) {
     lineStarts_.push_back(at + 1);

@@ -10,9 +10,12 @@ namespace seqshift {
 // A text of lines ended by "\n", with the start of every line indexed, so a
 // field finds a line and its columns without scanning the text. A change
 // indexes again only from the changed line on, so appending scans only what
-// is appended.
+// is appended. A text that does not break lines is one line, whatever it
+// holds.
 class LinedText {
  public:
+  explicit LinedText(bool breaksLines = true) : breaksLines_(breaksLines) {}
+
   const QString& Text() const { return text_; }
   qsizetype Size() const { return text_.size(); }
   qsizetype LineCount() const { return static_cast<qsizetype>(lineStarts_.size()); }
@@ -32,6 +35,7 @@ class LinedText {
   static QString WithNewlines(QString text);
 
  private:
+  bool breaksLines_;
   QString text_;
   std::vector<qsizetype> lineStarts_{0};
 };

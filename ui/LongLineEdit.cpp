@@ -1,319 +1,188 @@
 #include "ui/LongLineEdit.h"
 
-#include "ui/LinePainter.h"
-
-#include <QApplication>
-#include <QDrag>
-#include <QInputMethod>
-#include <QInputMethodEvent>
-#include <QMimeData>
-#include <QMouseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include "ui/LinePainter.h"
+#include "ui/TextFieldAccessible.h"
 
 namespace seqshift {
 
 namespace {
 
-// QLineEdit's gap between its contents rectangle and the text.
-constexpr qreal kInnerMargin = 2;
+// QLineEdit's gap between its frame's contents and the text, and the
+// rectangle it tells input methods of for a caret: ten pixels wide around
+// it, a pixel taller than its line. Qt offers neither; the parity test pins
+// both against QLineEdit.
+constexpr qreal kTextInset = 2;
+constexpr int kInputMethodCaretWidth = 10;
 
 }  // namespace
 
-LongLineEdit::LongLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
-  cells_ = std::make_unique<FontCells>(font());
-  connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
-    RestartBlink();
-    TellInputMethodWhereTheCaretIs();
-  });
-  connect(this, &QLineEdit::selectionChanged, this, [this] { update(); });
+// The control exists before the first event the widget's setup sends, and is
+// made its child only then: adopting it sends the widget an event.
+LongLineEdit::LongLineEdit(const QString& text, QWidget* parent)
+    : QWidget(parent), control_(new TextControl(TextMode::kSingleLine, this, this)) {
+  control_->setParent(this);
+  InstallTextFieldAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setAcceptDrops(true);
+  setCursor(Qt::IBeamCursor);
+  setBackgroundRole(QPalette::Base);
+  setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+  control_->SetInitialText(text);
+  connect(control_, &TextControl::TextEdited, this, [this] { emit textChanged(control_->Text()); });
 }
 
 LongLineEdit::~LongLineEdit() = default;
 
-const LineGeometry& LongLineEdit::Geometry() const {
-  // The shown text is shared with QLineEdit's own copy: the same data means
-  // the same, unchanged text, because a change would have detached it.
-  const QString shown = displayText();
-  if (!geometry_ || shown.constData() != shown_.constData() || shown.size() != shown_.size()) {
-    shown_ = shown;
-    geometry_ = std::make_unique<LineGeometry>(*cells_, shown_);
-  }
-  return *geometry_;
+int LongLineEdit::selectionStart() const {
+  return hasSelectedText() ? static_cast<int>(control_->SelectionStart()) : -1;
+}
+
+int LongLineEdit::selectionEnd() const {
+  return hasSelectedText() ? static_cast<int>(control_->SelectionEnd()) : -1;
+}
+
+void LongLineEdit::insert(const QString& text) {
+  control_->ReplaceRange(control_->SelectionStart(), control_->SelectionEnd(), text);
+}
+
+// --- Where things are ------------------------------------------------------
+
+QStyleOptionFrame LongLineEdit::FrameOption() const {
+  QStyleOptionFrame option;
+  option.initFrom(this);
+  option.rect = contentsRect();
+  option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  option.features = QStyleOptionFrame::None;
+  return option;
 }
 
 QRectF LongLineEdit::LineRect() const {
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  const QRect contents = style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                             .marginsRemoved(textMargins());
+  const QStyleOptionFrame option = FrameOption();
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   const qreal height = QFontMetricsF(font()).height();
   const qreal top = contents.y() + std::floor((contents.height() - height + 1) / 2);
-  return {contents.x() + kInnerMargin, top, contents.width() - 2 * kInnerMargin, height};
+  return {contents.x() + kTextInset, top, contents.width() - 2 * kTextInset, height};
 }
 
-void LongLineEdit::UpdateScroll(const QRectF& line) {
-  // As QLineEdit scrolls: the caret stays in view, and no space is left
-  // after the text's end while the text could fill it.
-  const qreal used = Geometry().Width() + preedit_.Width() + 1;
-  const qreal caret = Geometry().XOf(cursorPosition()) + preedit_.CaretX();
-  if (used <= line.width()) {
-    scroll_ = 0;
-  } else if (caret - scroll_ >= line.width()) {
-    scroll_ = caret - line.width() + 1;
-  } else if (caret < scroll_) {
-    scroll_ = caret;
-  } else if (used - scroll_ < line.width()) {
-    scroll_ = used - line.width();
-  }
+QSize LongLineEdit::sizeHint() const {
+  const QFontMetrics metrics(font());
+  const QStyleOptionFrame option = FrameOption();
+  const QSize text(metrics.horizontalAdvance(u'x') * 17 + 2 * static_cast<int>(kTextInset),
+                   metrics.height() + 2);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
 }
 
-qsizetype LongLineEdit::PositionAt(QPointF point) const {
-  return Geometry().PositionAt(point.x() - LineRect().x() + scroll_);
+QSize LongLineEdit::minimumSizeHint() const {
+  const QFontMetrics metrics(font());
+  const QStyleOptionFrame option = FrameOption();
+  const QSize text(metrics.maxWidth() + 2 * static_cast<int>(kTextInset), metrics.height() + 2);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this);
+}
+
+qsizetype LongLineEdit::PositionAt(QPoint point) const {
+  return control_->Geometry(0).PositionAt(point.x() - LineRect().x() + scroll_);
 }
 
 QRectF LongLineEdit::CaretRectAt(qsizetype position) const {
   const QRectF line = LineRect();
-  return {line.x() + Geometry().XOf(position) - scroll_, line.y(), 1, line.height()};
+  return {line.x() + control_->XOf(position) - scroll_, line.y(), 1, line.height()};
 }
 
-QRectF LongLineEdit::CaretRect() const {
-  return CaretRectAt(cursorPosition()).translated(preedit_.CaretX(), 0);
-}
-
-// QLineEdit answers a caret as a rectangle ten pixels wide around it, a
-// pixel taller than its line; its line is as tall as the fonts of what it
-// shows, a composition's included. Input methods place their windows by this
-// rectangle and hear only of its changes, so it changes as Qt's does.
 QRect LongLineEdit::InputMethodRect(const QRectF& caret) const {
-  const qreal line = preedit_.LineHeightBeside(font(), displayText().isEmpty());
-  return {qRound(caret.x()) - 5, qRound(caret.y()), 10, static_cast<int>(line) + 1};
+  return {qRound(caret.x()) - kInputMethodCaretWidth / 2, qRound(caret.y()), kInputMethodCaretWidth,
+          static_cast<int>(control_->ComposingLineHeight()) + 1};
 }
+
+// As QLineEdit scrolls: `position` stays in view, and no space is left after
+// the text's end while the text could fill it.
+void LongLineEdit::MakeVisible(qsizetype position) {
+  const qreal width = LineRect().width();
+  const PreeditArea& composition = control_->Composition();
+  const qreal used = control_->Geometry(0).Width() + composition.Width() + 1;
+  qreal x = control_->XOf(position);
+  if (position == control_->Cursor()) x += composition.CaretX();
+  if (used <= width) {
+    scroll_ = 0;
+  } else if (x - scroll_ >= width) {
+    scroll_ = x - width + 1;
+  } else if (x < scroll_) {
+    scroll_ = x;
+  } else if (used - scroll_ < width) {
+    scroll_ = used - width;
+  }
+}
+
+// A text that is replaced may be much shorter than the scroll: the view
+// follows at once.
+void LongLineEdit::TextChanged(qsizetype /*firstChangedLine*/) {
+  MakeVisible(control_->Cursor());
+}
+
+qsizetype LongLineEdit::ScrollPage(bool /*down*/, qsizetype line, qreal /*caretTop*/) {
+  return line;
+}
+
+// --- Events, passed on to the control ----------------------------------------
+
+bool LongLineEdit::event(QEvent* event) {
+  return control_->HandleEvent(event) || QWidget::event(event);
+}
+
+void LongLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->exec(event->globalPos());
+}
+
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  return control_->InputMethodQuery(query, QVariant());
+}
+
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query,
+                                        const QVariant& argument) const {
+  return control_->InputMethodQuery(query, argument);
+}
+
+void LongLineEdit::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  MakeVisible(control_->Cursor());
+}
+
+// --- Painting ------------------------------------------------------------------
 
 void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  QStyleOptionFrame option;
-  initStyleOption(&option);
+  const QStyleOptionFrame option = FrameOption();
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
 
   const QRectF line = LineRect();
-  const qreal scrolled = scroll_;
-  UpdateScroll(line);
-  if (scroll_ != scrolled) TellInputMethodWhereTheCaretIs();
-  painter.setClipRect(line.adjusted(-kInnerMargin, 0, kInnerMargin, 0));
+  painter.setClipRect(line.adjusted(-kTextInset, 0, kTextInset, 0));
   painter.setFont(font());
-  const LinePainter painted{Geometry(),
-                            shown_,
+  const PreeditArea& composition = control_->Composition();
+  const LinePainter painted{control_->Geometry(0),
+                            control_->ShownLine(0),
                             QPointF(line.x() - scroll_, line.y()),
                             QFontMetricsF(font()).ascent(),
                             line.height(),
                             scroll_,
                             scroll_ + line.width(),
-                            preedit_.IsEmpty() ? nullptr : &preedit_,
-                            cursorPosition()};
-  painted.Draw(painter, palette(), hasSelectedText() ? selectionStart() : 0,
-               hasSelectedText() ? selectionEnd() : 0, 0);
-  const QPalette& colors = palette();
+                            composition.IsEmpty() ? nullptr : &composition,
+                            control_->Cursor()};
+  painted.Draw(painter, palette(), control_->SelectionStart(), control_->SelectionEnd(), 0);
   painter.setClipping(false);
-  if (blink_.Shown() && hasFocus() && !isReadOnly() &&
-      (preedit_.IsEmpty() || preedit_.CaretShown())) {
-    painter.fillRect(CaretRect(), colors.color(QPalette::Text));
-  }
-  if (dropCaret_) painter.fillRect(CaretRectAt(*dropCaret_), colors.color(QPalette::Text));
-}
-
-void LongLineEdit::mousePressEvent(QMouseEvent* event) {
-  // A click ends a composition by committing it, as in QLineEdit.
-  if (!preedit_.IsEmpty()) QGuiApplication::inputMethod()->commit();
-  const QPoint point = event->position().toPoint();
-  const qsizetype position = PositionAt(event->position());
-  if (event->button() == Qt::MiddleButton) {
-    // QLineEdit pastes the X11 selection at the caret when the button is
-    // released; the caret goes where the text under the pointer is shown.
-    deselect();
-    setCursorPosition(static_cast<int>(position));
-    return;
-  }
-  if (event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
-  if (tripleClick_.IsThirdClick(point)) {
-    selectAll();
-    return;
-  }
-  const bool inSelection =
-      hasSelectedText() && position > selectionStart() && position < selectionEnd();
-  if (inSelection && !(event->modifiers() & Qt::ShiftModifier) && dragEnabled()) {
-    dragStart_ = point;  // a drag of the selection, or a click inside it
-    return;
-  }
-  if (event->modifiers() & Qt::ShiftModifier) {
-    if (!hasSelectedText()) {
-      mouseAnchor_ = cursorPosition();
-    } else {
-      mouseAnchor_ = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
-    }
-    setSelection(static_cast<int>(mouseAnchor_), static_cast<int>(position - mouseAnchor_));
-  } else {
-    mouseAnchor_ = position;
-    deselect();
-    setCursorPosition(static_cast<int>(position));
-  }
-}
-
-void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton)) return;
-  const QPoint point = event->position().toPoint();
-  if (dragStart_) {
-    if ((point - *dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
-    dragStart_.reset();
-    auto* mime = new QMimeData;
-    mime->setText(selectedText());
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    const int start = selectionStart();
-    const int length = static_cast<int>(selectedText().size());
-    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
-    // A move into another widget takes the text away from here; a move
-    // inside this field was done by the drop.
-    if (action == Qt::MoveAction && !isReadOnly() && drag->target() != this) {
-      setSelection(start, length);
-      del();
-    }
-    return;
-  }
-  const qsizetype position = PositionAt(event->position());
-  if (position == mouseAnchor_) {
-    deselect();
-    setCursorPosition(static_cast<int>(position));
-  } else {
-    setSelection(static_cast<int>(mouseAnchor_), static_cast<int>(position - mouseAnchor_));
-  }
-}
-
-void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && dragStart_) {
-    // A click inside the selection, not a drag: the caret goes there.
-    dragStart_.reset();
-    deselect();
-    setCursorPosition(static_cast<int>(PositionAt(event->position())));
-    return;
-  }
-  QLineEdit::mouseReleaseEvent(event);
-}
-
-void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  dragStart_.reset();
-  const auto word = LineGeometry::LineEditWordAt(displayText(), PositionAt(event->position()));
-  mouseAnchor_ = word.start;
-  setSelection(static_cast<int>(word.start), static_cast<int>(word.end - word.start));
-  tripleClick_.DoubleClicked(this, event->position().toPoint());
-}
-
-void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
-  if (isReadOnly() || !event->mimeData()->hasText()) return event->ignore();
-  event->acceptProposedAction();
-  dropCaret_ = PositionAt(event->position());
-  update();
-}
-
-void LongLineEdit::dragLeaveEvent(QDragLeaveEvent* /*event*/) {
-  dropCaret_.reset();
-  update();
-}
-
-// Where QLineEdit would drop if it knew how far the text is scrolled; text
-// moved or copied inside the field is selected, as QLineEdit selects it.
-void LongLineEdit::dropEvent(QDropEvent* event) {
-  dropCaret_.reset();
-  const QString text = event->mimeData()->text();
-  if (text.isNull() || isReadOnly()) {
-    event->ignore();
-    update();
-    return;
-  }
-  auto position = static_cast<int>(PositionAt(event->position()));
-  event->acceptProposedAction();
-  const auto length = static_cast<int>(text.size());
-  if (event->source() == this && event->dropAction() == Qt::MoveAction && hasSelectedText()) {
-    const int start = selectionStart();
-    const int end = selectionEnd();
-    if (position >= start && position <= end) return;
-    del();  // the moved text leaves its place first
-    if (position > end) position -= end - start;
-  }
-  const bool fromHere = event->source() == this;
-  deselect();
-  setCursorPosition(position);
-  insert(text);
-  if (fromHere) setSelection(position, length);
-}
-
-void LongLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  preedit_.Take(*event, font());
-  QLineEdit::inputMethodEvent(event);
-  update();
-  TellInputMethodWhereTheCaretIs();
-}
-
-// The caret's place on the screen depends on the scrolling and the
-// composition, which QLineEdit does not know of: the input method hears of
-// every change, so that its candidate window stays at the caret.
-void LongLineEdit::TellInputMethodWhereTheCaretIs() {
-  if (hasFocus()) {
-    QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle | Qt::ImAnchorRectangle);
-  }
-}
-
-void LongLineEdit::RestartBlink() {
-  blink_.Restart(this, hasFocus());
-  update();
-}
-
-void LongLineEdit::timerEvent(QTimerEvent* event) {
-  if (tripleClick_.Tick(event->timerId())) return;
-  if (!blink_.Tick(event->timerId())) return QLineEdit::timerEvent(event);
-  update(CaretRect().toAlignedRect().adjusted(-1, 0, 1, 0));
-}
-
-void LongLineEdit::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  RestartBlink();
-}
-
-void LongLineEdit::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  blink_.Stop();
-  update();
-}
-
-void LongLineEdit::changeEvent(QEvent* event) {
-  QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
-    cells_ = std::make_unique<FontCells>(font());
-    geometry_.reset();
-  }
-}
-
-QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-  return inputMethodQuery(query, QVariant());
-}
-
-QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query,
-                                        const QVariant& argument) const {
-  if (query == Qt::ImCursorRectangle) return InputMethodRect(CaretRect());
-  if (query == Qt::ImAnchorRectangle) {
-    qsizetype anchor = cursorPosition();
-    if (hasSelectedText()) {
-      anchor = cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
-    }
-    return InputMethodRect(CaretRectAt(anchor).translated(preedit_.CaretX(), 0));
-  }
-  return QLineEdit::inputMethodQuery(query, argument);
+  control_->DrawCarets(painter, palette());
 }
 
 }  // namespace seqshift

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QLineEdit>
+#include <QString>
+#include <QWidget>
 
-#include <memory>
-#include <optional>
+#include "ui/TextControl.h"
+#include "ui/TextView.h"
 
-#include "ui/CaretBlink.h"
-#include "ui/LineGeometry.h"
-#include "ui/PreeditArea.h"
-#include "ui/TripleClick.h"
+class QMenu;
+class QStyleOptionFrame;
 
 namespace seqshift {
 
-// A line edit that draws and hit-tests only the part of its text in view.
-// Editing, keys, undo, the context menu, the signals, the input method's
-// edits and accessibility are QLineEdit's own; painting (the input method's
-// composition included), the caret, scrolling, the mouse (selection, triple
-// click, dragging text out) and where dropped text lands are done here,
-// because QLineEdit measures and shapes its whole text on every paint, and
-// so on every blink of the caret, which stalls the window on a text of
-// millions of characters.
-class LongLineEdit : public QLineEdit {
+// A one-line text field for texts of millions of characters: a thin view
+// over a single-line TextControl, which behaves as QLineEdit. It draws the
+// platform's line-edit frame and only the part of its text in view, and
+// scrolls horizontally to keep the caret in view; QLineEdit would measure
+// and shape its whole text on every edit and every paint, and so on every
+// blink of the caret. Its functions are QLineEdit's of the same names.
+class LongLineEdit : public QWidget, private TextView {
   Q_OBJECT
 
  public:
@@ -29,55 +26,76 @@ class LongLineEdit : public QLineEdit {
   LongLineEdit(const LongLineEdit&) = delete;
   LongLineEdit& operator=(const LongLineEdit&) = delete;
 
+  TextControl& Control() { return *control_; }
+  const QString& text() const { return control_->Text(); }
+  // Refills the field, the caret at the end, with an empty undo history.
+  void setText(const QString& text) { control_->SetText(text); }
+  int maxLength() const { return static_cast<int>(control_->MaxLength()); }
+  void setMaxLength(int length) { control_->SetMaxLength(length); }
+  bool dragEnabled() const { return control_->DragEnabled(); }
+  void setDragEnabled(bool enabled) { control_->SetDragEnabled(enabled); }
+
+  int cursorPosition() const { return static_cast<int>(control_->Cursor()); }
+  void setCursorPosition(int position) { control_->MoveCursor(position, false); }
+  bool hasSelectedText() const { return control_->HasSelection(); }
+  QString selectedText() const { return control_->SelectedText(); }
+  // Where the selection starts and ends; -1 without one.
+  int selectionStart() const;
+  int selectionEnd() const;
+  // Selects `length` characters from `start` (back from it when negative),
+  // the caret at the far end.
+  void setSelection(int start, int length) { control_->SetSelection(start, start + length); }
+  void selectAll() { control_->SelectAll(); }
+  void deselect() { control_->MoveCursor(control_->Cursor(), false); }
+  void home(bool mark) { control_->MoveCursor(0, mark); }
+  void end(bool mark) { control_->MoveCursor(control_->Text().size(), mark); }
+
+  void insert(const QString& text);
+  void backspace() { control_->Backspace(); }
+  void copy() const { control_->Copy(); }
+  void cut() { control_->Cut(); }
+  void paste() { control_->Paste(); }
+  void undo() { control_->Undo(); }
+  void redo() { control_->Redo(); }
+  bool isUndoAvailable() const { return control_->CanUndo(); }
+  bool isRedoAvailable() const { return control_->CanRedo(); }
+  // The standard edit actions, enabled as they apply. The caller owns it.
+  QMenu* createStandardContextMenu() { return control_->CreateStandardContextMenu(); }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-  // Input methods ask through this one by name (QInputMethod invokes it), so
-  // it must give the same answers as the one above.
+  // Input methods ask through this one by name (QInputMethod invokes it),
+  // with an argument for some queries.
   Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, const QVariant& argument) const;
 
+ signals:
+  void textChanged(const QString& text);
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  // Where the text line sits: the contents less the text margins and the
-  // two-pixel inner margin, one font line high, centred vertically.
-  QRectF LineRect() const;
-  const LineGeometry& Geometry() const;
-  qsizetype PositionAt(QPointF point) const;
-  // The caret before `position`, and the caret as drawn: inside the
-  // composition while there is one.
-  QRectF CaretRectAt(qsizetype position) const;
-  QRectF CaretRect() const;
-  // The rectangle QLineEdit answers the input method for a caret.
-  QRect InputMethodRect(const QRectF& caret) const;
-  void RestartBlink();
-  void TellInputMethodWhereTheCaretIs();
-  void UpdateScroll(const QRectF& line);
+  // TextView
+  QWidget* Surface() const override { return const_cast<LongLineEdit*>(this); }
+  qsizetype PositionAt(QPoint point) const override;
+  QRectF CaretRectAt(qsizetype position) const override;
+  void MakeVisible(qsizetype position) override;
+  void TextChanged(qsizetype firstChangedLine) override;
+  qsizetype ScrollPage(bool down, qsizetype line, qreal caretTop) override;
+  QRect InputMethodRect(const QRectF& caret) const override;
 
-  mutable QString shown_;
-  mutable std::unique_ptr<LineGeometry> geometry_;
-  std::unique_ptr<FontCells> cells_;
+  QStyleOptionFrame FrameOption() const;
+  // Where the text line sits: inside the frame's contents, one font line
+  // high, centred vertically, as QLineEdit places it.
+  QRectF LineRect() const;
+
+  TextControl* const control_;
   // How far the text is scrolled to the left, in pixels.
   qreal scroll_ = 0;
-  qsizetype mouseAnchor_ = 0;
-  CaretBlink blink_;
-  PreeditArea preedit_;
-  TripleClick tripleClick_;
-  // A press inside the selection may start dragging it.
-  std::optional<QPoint> dragStart_;
-  // Where a drag over the field would drop, while one is over it.
-  std::optional<qsizetype> dropCaret_;
 };
 
 }  // namespace seqshift

@@ -1,41 +1,23 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QBasicTimer>
-#include <QPoint>
 #include <QString>
 
-#include <memory>
-#include <optional>
-#include <vector>
-
-#include "ui/CaretBlink.h"
-#include "ui/EditHistory.h"
-#include "ui/LineGeometry.h"
-#include "ui/LinedText.h"
-#include "ui/PreeditArea.h"
-#include "ui/TripleClick.h"
+#include "ui/TextControl.h"
+#include "ui/TextView.h"
 
 class QMenu;
-class QMimeData;
 
 namespace seqshift {
 
 // An editable, never-wrapping multi-line text field for texts with lines of
-// millions of characters. Every paint, hit test and caret move works on the
+// millions of characters: a thin view over a multi-line TextControl, which
+// behaves as Qt's plain-text edit. It paints, hit-tests and scrolls only the
 // lines and columns in view, so its cost does not grow with the length of a
 // line (a laid-out text document would shape every character of every line
-// on each change and each paint). Lines end with "\n".
-//
-// It behaves as Qt's plain-text edit does for a user and an assistive tool:
-// typing, input-method composition, the keys of the platform's standard
-// bindings, the mouse (double click selects a word, triple click the line,
-// dragging past an edge scrolls), drag and drop, the clipboard and the X11
-// selection, undo and redo, the context menu, scrolling, and an accessible
-// interface with the text and editable-text interfaces and their events.
-// Refilling the field (setPlainText, clear, appendText) stays out of the
-// undo history.
-class LongTextEdit : public QAbstractScrollArea {
+// on each change and each paint). Lines end with "\n". Refilling the field
+// (setPlainText, clear, appendText) stays out of the undo history.
+class LongTextEdit : public QAbstractScrollArea, private TextView {
   Q_OBJECT
 
  public:
@@ -44,37 +26,41 @@ class LongTextEdit : public QAbstractScrollArea {
   LongTextEdit(const LongTextEdit&) = delete;
   LongTextEdit& operator=(const LongTextEdit&) = delete;
 
-  const QString& toPlainText() const { return text_.Text(); }
-  void setPlainText(const QString& text);
+  TextControl& Control() { return *control_; }
+  const QString& toPlainText() const { return control_->Text(); }
+  void setPlainText(const QString& text) { control_->SetText(text); }
   // Empties the field, with its undo history.
-  void clear();
+  void clear() { control_->SetText(QString()); }
   // Adds `text` at the end, outside the undo history, and leaves the caret
   // where it was.
-  void appendText(const QString& text);
+  void appendText(const QString& text) { control_->Append(text); }
 
-  QString selectedText() const;
-  qsizetype cursorPosition() const { return cursor_; }
-  qsizetype anchorPosition() const { return anchor_; }
+  QString selectedText() const { return control_->SelectedText(); }
+  qsizetype cursorPosition() const { return control_->Cursor(); }
+  qsizetype anchorPosition() const { return control_->Anchor(); }
   // Selects from `anchor` to `position`, the caret at `position`.
-  void setSelection(qsizetype anchor, qsizetype position);
-  void selectAll();
-  void copy() const;
-  void cut();
-  void paste();
-  void undo();
-  void redo();
+  void setSelection(qsizetype anchor, qsizetype position) {
+    control_->SetSelection(anchor, position);
+  }
+  void selectAll() { control_->SelectAll(); }
+  void copy() const { control_->Copy(); }
+  void cut() { control_->Cut(); }
+  void paste() { control_->Paste(); }
+  void undo() { control_->Undo(); }
+  void redo() { control_->Redo(); }
   // Replaces [start, end) by `text` as one undoable edit, the caret after it.
-  void replaceRange(qsizetype start, qsizetype end, const QString& text);
-
+  void replaceRange(qsizetype start, qsizetype end, const QString& text) {
+    control_->ReplaceRange(start, end, text);
+  }
   // The standard edit actions, enabled as they apply. The caller owns it.
-  QMenu* createStandardContextMenu();
+  QMenu* createStandardContextMenu() { return control_->CreateStandardContextMenu(); }
 
   // Where the caret before `position` is drawn, in the viewport's
   // coordinates; and the position nearest to a point of the viewport.
-  QRect cursorRectAt(qsizetype position) const;
-  qsizetype positionAt(QPoint point) const;
+  QRect cursorRectAt(qsizetype position) const { return CaretRectAt(position).toRect(); }
+  qsizetype positionAt(QPoint point) const { return PositionAt(point); }
   // Scrolls so that `position` is in view.
-  void ensureVisible(qsizetype position);
+  void ensureVisible(qsizetype position) { MakeVisible(position); }
 
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   // Input methods ask through this one by name (QInputMethod invokes it),
@@ -83,99 +69,28 @@ class LongTextEdit : public QAbstractScrollArea {
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dragMoveEvent(QDragMoveEvent* event) override;
-  void dragLeaveEvent(QDragLeaveEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
-  qsizetype LineOf(qsizetype position) const { return text_.LineOf(position); }
-  const LineGeometry& Geometry(qsizetype line) const;
-  qreal WidestLine() const;
+  // TextView
+  QWidget* Surface() const override { return viewport(); }
+  qsizetype PositionAt(QPoint point) const override;
+  QRectF CaretRectAt(qsizetype position) const override;
+  void MakeVisible(qsizetype position) override;
+  void TextChanged(qsizetype firstChangedLine) override;
+  qsizetype ScrollPage(bool down, qsizetype line, qreal caretTop) override;
+  QRect InputMethodRect(const QRectF& caret) const override;
+
   qreal LineHeight() const;
-  // The caret's rectangle, the input method's composition included.
-  QRectF CaretRect() const;
-  QRect InputMethodCaretRect() const;
-  bool HasSelection() const { return anchor_ != cursor_; }
-  qsizetype SelectionStart() const { return std::min(cursor_, anchor_); }
-  qsizetype SelectionEnd() const { return std::max(cursor_, anchor_); }
-
-  // Replaces [start, end) by `text`, puts the caret after it and records
-  // the change for undo.
-  void Replace(qsizetype start, qsizetype end, const QString& text, EditKind kind);
-  // Changes the text without touching the undo history, and tells
-  // assistive tools.
-  void ReplaceText(qsizetype start, qsizetype end, const QString& text);
-  void InsertTyped(const QString& text, EditKind kind);
-  void DeleteSelection();
-  // Deletes from the caret to `to` (the selection, if there is one).
-  void DeleteTo(qsizetype to, EditKind kind);
-  void MoveCursor(qsizetype position, bool select);
-  qsizetype NextCharacter(qsizetype position) const;
-  qsizetype PreviousCharacter(qsizetype position) const;
-  qsizetype NextWord(qsizetype position) const;
-  qsizetype PreviousWord(qsizetype position) const;
-  std::optional<qsizetype> VerticalMove(qsizetype lines) const;
-  qsizetype PageMove(bool down);
   qreal LineTop(qsizetype line) const;
-  bool HandleMoveKey(QKeyEvent* event);
-  void ApplyEdit(const TextEdit& edit, bool reverse);
-  void TextChanged(qsizetype firstChangedLine);
   void UpdateScrollBars();
-  void EnsureCaretVisible();
-  void CaretMoved();
-  void RestartBlink();
-  void CopyToSelectionClipboard() const;
-  // Selects from the mouse's anchor to the position under `point`, by
-  // characters, words or lines as the press that started it.
-  void ExtendMouseSelection(QPoint point);
-  void StartDrag();
-  bool InSelection(qsizetype position) const;
 
-  LinedText text_;
-  mutable std::vector<std::unique_ptr<LineGeometry>> geometries_;
-  // Each line's width, kept for the lines a change leaves alone; < 0 while
-  // not measured.
-  mutable std::vector<qreal> widths_;
-  mutable std::optional<qreal> widest_;
-  std::unique_ptr<FontCells> cells_;
-  qsizetype cursor_ = 0;
-  qsizetype anchor_ = 0;
-  // The caret's x when a run of up/down moves started.
-  std::optional<qreal> goalX_;
-  // The caret's height in the view when a run of page moves started.
-  std::optional<qreal> pageY_;
-  EditHistory history_;
-  CaretBlink blink_;
-  PreeditArea preedit_;
-
-  // The mouse: how a press selects, where it started, and the timers of a
-  // triple click and of scrolling while a selection is dragged past an edge.
-  enum class MouseSelection { kNone, kCharacters, kWords, kLines };
-  MouseSelection mouseSelection_ = MouseSelection::kNone;
-  qsizetype mouseAnchorStart_ = 0;
-  qsizetype mouseAnchorEnd_ = 0;
-  QPoint lastMousePoint_;
-  TripleClick tripleClick_;
-  QBasicTimer autoScroll_;
-  // A press inside the selection may start dragging it.
-  std::optional<QPoint> dragStart_;
-  // Where a drag over the field would drop, while one is over it.
-  std::optional<qsizetype> dropCaret_;
+  TextControl* const control_;
 };
 
 }  // namespace seqshift

@@ -119,7 +119,7 @@ void TForm1::BuildLayout() {
   Memo1->setAccessibleName(Label2->text());
 
   // Bound after the initial text is in place, so only real changes run it.
-  connect(Edit1, &QLineEdit::textChanged, this,
+  connect(Edit1, &LongLineEdit::textChanged, this,
           [this] { RunHandler([this] { Edit1Change(Edit1); }); });
 
   BuildActions();

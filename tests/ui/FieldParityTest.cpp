@@ -81,7 +81,8 @@ Field Stock(QPlainTextEdit& edit) {
 }
 
 // Either line edit: LongLineEdit answers QLineEdit's own questions.
-Field LineField(QLineEdit& edit) {
+template <typename LineEdit>
+Field LineField(LineEdit& edit) {
   return {&edit,
           &edit,
           [&edit] { return edit.text(); },
@@ -231,7 +232,14 @@ void ExpectSame(const Observation& ours, const Observation& stock, const QString
   QVERIFY2(ours.states == stock.states, at + ": states " + ours.states.join(',').toUtf8() +
                                             " | stock " + stock.states.join(',').toUtf8());
   QVERIFY2(ours.value == stock.value, at + ": accessible value");
-  QVERIFY2(ours.accessibleText == stock.accessibleText, at + ": accessible text interface");
+  const auto numbers = [](const QList<int>& list) {
+    QByteArray numbered;
+    for (const int number : list) numbered += QByteArray::number(number) + ' ';
+    return numbered;
+  };
+  QVERIFY2(ours.accessibleText == stock.accessibleText,
+           at + ": accessible text interface " + numbers(ours.accessibleText) + "| stock " +
+               numbers(stock.accessibleText));
   QVERIFY2(ours.editableText == stock.editableText, at + ": editable-text interface");
 }
 
@@ -324,6 +332,20 @@ Step Drop(qsizetype position, const QString& text) {
   };
 }
 
+// Runs of deletions each way and of typing, each undone, and a redo.
+std::vector<Step> UndoSteps() {
+  return {Select(8, 8),
+          Keys(Qt::Key_Backspace, 3),
+          Key(Qt::Key_Z, Qt::ControlModifier),
+          Keys(Qt::Key_Delete, 3),
+          Key(Qt::Key_Z, Qt::ControlModifier),
+          Type(QStringLiteral("xyz")),
+          Keys(Qt::Key_Backspace, 2),
+          Key(Qt::Key_Z, Qt::ControlModifier),
+          Key(Qt::Key_Z, Qt::ControlModifier),
+          Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)};
+}
+
 struct Script {
   QString text;
   std::vector<Step> steps;
@@ -390,7 +412,7 @@ class FieldParityTest : public QObject {
     ourEdit_ = new LongLineEdit(QString(), host_.get());
     stockEdit_ = new QLineEdit(host_.get());
     x = 0;
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(ourEdit_), stockEdit_}) {
+    for (QWidget* edit : {static_cast<QWidget*>(ourEdit_), static_cast<QWidget*>(stockEdit_)}) {
       edit->setFont(FieldFont());
       edit->setGeometry(x, 200, 260, 24);
       x += 340;
@@ -447,13 +469,7 @@ class FieldParityTest : public QObject {
          Key(Qt::Key_PageDown), Key(Qt::Key_PageUp), Key(Qt::Key_End, Qt::ControlModifier),
          Key(Qt::Key_Down), Key(Qt::Key_Home), Key(Qt::Key_Up, Qt::ShiftModifier),
          Key(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier)}};
-    QTest::newRow("a run of deletions is one undo step")
-        << Script{moves,
-                  {Select(8, 8), Keys(Qt::Key_Backspace, 3), Key(Qt::Key_Z, Qt::ControlModifier),
-                   Keys(Qt::Key_Delete, 3), Key(Qt::Key_Z, Qt::ControlModifier),
-                   Type(QStringLiteral("xyz")), Keys(Qt::Key_Backspace, 2),
-                   Key(Qt::Key_Z, Qt::ControlModifier), Key(Qt::Key_Z, Qt::ControlModifier),
-                   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)}};
+    QTest::newRow("a run of deletions is one undo step") << Script{moves, UndoSteps()};
     QTest::newRow("typing, return, tab and select all")
         << Script{moves,
                   {Select(3, 3), Type(QStringLiteral("U2'")), Key(Qt::Key_Return), Key(Qt::Key_Tab),
@@ -483,6 +499,10 @@ class FieldParityTest : public QObject {
                    Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
                    Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Click(6), Click(9),
                    Click(14), DoubleClick(5), Key(Qt::Key_Home, Qt::ShiftModifier)}};
+    QTest::newRow("backspace takes a combining mark alone")
+        << Script{QStringLiteral("aR\u0301b\nU"),
+                  {Select(3, 3), Key(Qt::Key_Backspace), Key(Qt::Key_End), Key(Qt::Key_Left),
+                   Key(Qt::Key_Left), Key(Qt::Key_Backspace)}};
     QTest::newRow("Japanese, combining marks, emoji and tabs")
         << Script{QStringLiteral("日本語 R\u0301 \U0001F600\tU' ｘ\nかな"),
                   {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
@@ -499,10 +519,21 @@ class FieldParityTest : public QObject {
     const QString text = QStringLiteral("R U' (F2 B)\nL D2\n\nx y");
     ourMemo_->setPlainText(text);
     stockMemo_->setPlainText(text);
+    ExpectSamePieces(ourMemo_, stockMemo_, text);
+  }
+
+  void lineEditReadsItsTextInPiecesAsAQLineEdit() {
+    const QString text = QStringLiteral("R U' (F2 B) x y");
+    ourEdit_->setText(text);
+    stockEdit_->setText(text);
+    ExpectSamePieces(ourEdit_, stockEdit_, text);
+  }
+
+  static void ExpectSamePieces(QWidget* ourField, QWidget* stockField, const QString& text) {
     QAccessibleTextInterface* ours =
-        QAccessible::queryAccessibleInterface(ourMemo_)->textInterface();
+        QAccessible::queryAccessibleInterface(ourField)->textInterface();
     QAccessibleTextInterface* stock =
-        QAccessible::queryAccessibleInterface(stockMemo_)->textInterface();
+        QAccessible::queryAccessibleInterface(stockField)->textInterface();
     using Query =
         QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
     const std::pair<Query, const char*> queries[] = {
@@ -643,6 +674,52 @@ class FieldParityTest : public QObject {
              stockMemo_->horizontalScrollBar()->singleStep());
   }
 
+  // The menu's texts and what is enabled, with a selection, with all of the
+  // text selected (a line edit's "Select All" is off), and after an edit.
+  void lineEditMenuIsAQLineEdits() {
+    const std::function<void(const Field&)> states[] = {
+        [](const Field& field) { field.select(0, 1); },
+        [](const Field& field) { field.select(0, 3); },
+        [](const Field& field) {
+          field.select(3, 3);
+          QTest::keyClicks(field.widget, QStringLiteral("x"));
+        },
+    };
+    for (const auto& state : states) {
+      QStringList seen[2];
+      int index = 0;
+      for (const Field& field : {LineField(*ourEdit_), LineField(*stockEdit_)}) {
+        field.setText(QStringLiteral("R U"));
+        field.widget->setFocus();
+        state(field);
+        const std::unique_ptr<QMenu> menu(index == 0 ? ourEdit_->createStandardContextMenu()
+                                                     : stockEdit_->createStandardContextMenu());
+        for (const QAction* action : menu->actions()) {
+          seen[index] << action->text() +
+                             (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        }
+        ++index;
+      }
+      QCOMPARE(seen[0], seen[1]);
+    }
+  }
+
+  // Input methods hear of the caret's rectangle exactly as QLineEdit's: where
+  // its text starts inside the frame and how its rectangle is drawn around
+  // the caret.
+  void lineEditCaretRectangleIsQLineEdits() {
+    for (const Field& field : {LineField(*ourEdit_), LineField(*stockEdit_)}) {
+      field.setText(QStringLiteral("R U' F2"));
+      field.widget->setFocus();
+    }
+    for (int position = 0; position <= 7; ++position) {
+      ourEdit_->setCursorPosition(position);
+      stockEdit_->setCursorPosition(position);
+      QCOMPARE(ourEdit_->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+               stockEdit_->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    }
+  }
+
   void memoBehavesAsAPlainTextEdit() {
     QFETCH(Script, script);
     Run(Ours(*ourMemo_), Stock(*stockMemo_), script);
@@ -659,6 +736,32 @@ class FieldParityTest : public QObject {
         QStringLiteral("R U \u05E9\u05DC\u05D5\u05DD F \u0627\u0644\u0639 B'"),
         {Key(Qt::Key_End), Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left),
          Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Left), Click(6), Click(9), Click(14)}};
+    QTest::newRow("keys a line edit leaves alone, and Home and End")
+        << Script{moves,
+                  {Select(5, 5), Key(Qt::Key_Up), Key(Qt::Key_Down), Key(Qt::Key_PageDown),
+                   Key(Qt::Key_Home, Qt::ControlModifier), Key(Qt::Key_End, Qt::ControlModifier),
+                   Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_Return), Key(Qt::Key_End),
+                   Key(Qt::Key_Home, Qt::ShiftModifier)}};
+    QTest::newRow("word moves and deletions") << Script{
+        moves,
+        {Keys(Qt::Key_Right, 4, Qt::ControlModifier),
+         Key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier),
+         Key(Qt::Key_Right, Qt::ControlModifier), Key(Qt::Key_Backspace, Qt::ControlModifier),
+         Key(Qt::Key_Delete, Qt::ControlModifier), Key(Qt::Key_Z, Qt::ControlModifier),
+         Key(Qt::Key_Z, Qt::ControlModifier)}};
+    QTest::newRow("runs of typing and deletions are undo steps") << Script{moves, UndoSteps()};
+    QTest::newRow("click, shift-click and drag to select")
+        << Script{moves,
+                  {Click(5), Click(20, Qt::ShiftModifier), DragSelect(3, 17), DragSelect(30, 5),
+                   DoubleClick(6), Click(2)}};
+    QTest::newRow("input method commits")
+        << Script{moves,
+                  {Select(9, 9), Commit(QStringLiteral("B2"), -3, 3), Commit(QStringLiteral("!")),
+                   ImSelect(1, 3)}};
+    QTest::newRow("backspace takes a combining mark alone")
+        << Script{QStringLiteral("aR\u0301b U"),
+                  {Select(3, 3), Key(Qt::Key_Backspace), Key(Qt::Key_End), Key(Qt::Key_Left),
+                   Key(Qt::Key_Left), Key(Qt::Key_Left), Key(Qt::Key_Backspace)}};
     QTest::newRow("composition and the anchor, scrolled")
         << Script{moves,
                   {Key(Qt::Key_End), Key(Qt::Key_Home, Qt::ShiftModifier), Key(Qt::Key_End),

@@ -3,13 +3,16 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 #include "tests/support/MonospaceFont.h"
+#include "ui/EditHistory.h"
 #include "ui/LineGeometry.h"
 #include "ui/LongLineEdit.h"
 #include "ui/LongTextEdit.h"
 
+using seqshift::EditHistory;
 using seqshift::LineGeometry;
 using seqshift::LongLineEdit;
 using seqshift::LongTextEdit;
@@ -225,6 +228,49 @@ class TextFieldsTest : public QObject {
     QCOMPARE(memo.horizontalScrollBar()->maximum(), widened);
   }
 
+  // Replacing a long text by a paste keeps one step in the history, which
+  // stays within its bound however often it is done.
+  void lineEditKeepsAPasteAsOneStepWithinABound() {
+    LongLineEdit edit{QString()};
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    const QString texts[] = {QString(3'000'000, u'R'), QString(3'000'000, u'U')};
+    edit.setText(texts[1]);
+    for (int paste = 0; paste < 12; ++paste) {
+      QGuiApplication::clipboard()->setText(texts[paste % 2]);
+      edit.selectAll();
+      edit.paste();
+      QCOMPARE(edit.text(), texts[paste % 2]);
+      QVERIFY(edit.Control().History().Characters() <=
+              EditHistory::kDefaultCharacterLimit + 6'000'000);
+    }
+    QCOMPARE(edit.Control().History().UndoSteps(), 5);  // 6 Mi characters each
+    edit.undo();
+    QCOMPARE(edit.text(), texts[0]);
+  }
+
+  // After a long text scrolled to its end is replaced by a short one, the
+  // short one is shown from its start.
+  void lineEditShowsAShortTextThatReplacedALongOne() {
+    QWidget window;
+    auto* edit = new LongLineEdit(QString(250'000, u'U'), &window);
+    auto* fresh = new LongLineEdit(QStringLiteral("R U"), &window);
+    for (LongLineEdit* field : {edit, fresh}) {
+      field->setFont(MonospaceFont());
+      field->resize(260, 23);
+    }
+    fresh->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    edit->end(false);
+    edit->grab();
+    QGuiApplication::clipboard()->setText(QStringLiteral("R U"));
+    edit->selectAll();
+    edit->paste();
+    edit->clearFocus();
+    QCOMPARE(edit->grab().toImage(), fresh->grab().toImage());
+  }
+
   void lineEditClicksLandOnTheCharacterShown() {
     LongLineEdit edit(QString(200'000, u'U') + QStringLiteral(" R F"));
     edit.setFont(MonospaceFont());
@@ -244,7 +290,7 @@ class TextFieldsTest : public QObject {
     QCOMPARE(edit.selectedText(), QStringLiteral("R F"));
     QTest::mouseDClick(&edit, Qt::LeftButton, {}, caret.center() - QPoint(qRound(cell / 2), 0));
     QCOMPARE(edit.selectedText(), QStringLiteral("F"));
-    // Editing stays QLineEdit's.
+    // Backspace edits where the caret was put.
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QVERIFY(edit.text().endsWith(QStringLiteral("U R ")));
   }

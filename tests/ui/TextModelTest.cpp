@@ -90,5 +90,27 @@ TEST(EditHistory, ABreakOrAnUndoEndsTheRun) {
   EXPECT_EQ(history.Redo()->inserted, QStringLiteral("R"));
 }
 
+// A replaced selection is one step however long it is, and past its limit the
+// history forgets its oldest steps first, never the last.
+TEST(EditHistory, KeepsWithinItsLimitOldestStepsFirst) {
+  EditHistory history(100);
+  const QString forty(40, u'R');
+  history.Record({0, QString(), forty}, EditKind::kOther);
+  EXPECT_EQ(history.Characters(), 40);
+  history.Record({0, forty, forty}, EditKind::kOther);
+  EXPECT_EQ(history.UndoSteps(), 1);  // 120 characters: the first step goes
+  EXPECT_EQ(history.Characters(), 80);
+  const QString big(500, u'U');
+  history.Record({0, forty, big}, EditKind::kOther);
+  EXPECT_EQ(history.UndoSteps(), 1);  // alone past the limit, and kept
+  EXPECT_EQ(history.Characters(), 540);
+  const auto undone = history.Undo();
+  ASSERT_TRUE(undone.has_value());
+  EXPECT_EQ(undone->inserted, big);
+  EXPECT_FALSE(history.CanUndo());
+  history.Record({0, QString(), QStringLiteral("x")}, EditKind::kTyping);
+  EXPECT_EQ(history.Characters(), 1);  // the redo step went with its text
+}
+
 }  // namespace
 }  // namespace seqshift

@@ -5,9 +5,10 @@
 set -euo pipefail
 seqshift=$1
 close_window=$2
+count_colour=$3
 # Seconds the window may take to answer after a paste of a million moves; a
 # sanitized build runs several times slower and is given more.
-patience=${3:-20}
+patience=${4:-20}
 
 fail() {
   echo "real-window test: $*" >&2
@@ -61,6 +62,27 @@ expected_typed="<i>(M' U' M)</i><br>M' U M
 <i>(S' U' S)</i><br>S' U S"
 expect_listing "$expected_typed" || fail "listing after typing was: $listing"
 
+# The white pixels of Edit1's row (y 24 to 49, below Label1's caption and
+# above Label2's): the fewer, the more of its text is shown. The least of
+# several looks, so that the blinking caret is seen in every count.
+edit1_white() {
+  local least=1000000 count
+  for _ in 1 2 3 4 5 6 7 8; do
+    count=$("$count_colour" "$window" ffffff 0 24 281 26)
+    ((count < least)) && least=$count
+    sleep 0.15
+  done
+  echo "$least"
+}
+expected_after_paste="<i>(U')</i><br>U
+<i>(U')</i><br>U
+<i>(U')</i><br>U
+<i>(U')</i><br>U"
+xdotool key --window "$window" ctrl+a
+xdotool type --window "$window" "U"
+expect_listing "$expected_after_paste" || fail "listing after typing U was: $listing"
+u_shown=$(edit1_white)
+
 # A paste of a million moves (3 MB on one line), then three keystrokes at its
 # end, each listing a million moves again: Edit1 must give the whole text back
 # within $patience seconds. That is several times what the window needs, and
@@ -85,11 +107,12 @@ done
   fail "$patience s after a paste and three keystrokes, Edit1 gave back $given of $expected_size bytes"
 xdotool key --window "$window" ctrl+a
 xdotool type --window "$window" "U"
-expected_after_paste="<i>(U')</i><br>U
-<i>(U')</i><br>U
-<i>(U')</i><br>U
-<i>(U')</i><br>U"
 expect_listing "$expected_after_paste" 90 || fail "listing after a huge paste was: ${listing:0:200}"
+# The short text that replaced the long one scrolled to its end is shown,
+# as it was before the paste.
+u_after=$(edit1_white)
+((u_after <= u_shown + 2 && u_after >= u_shown - 2)) ||
+  fail "after a huge text was replaced by U, Edit1's row has $u_after white pixels, not $u_shown"
 
 "$close_window" "$window"
 status=0
@@ -98,4 +121,4 @@ wait "$pid" || status=$?
 trap - EXIT
 rm -f "$big"
 [[ $status == 0 ]] || fail "exit status $status"
-echo "real-window test: typed, read back, closed with exit status 0"
+echo "real-window test: typed, read back (Edit1's row with U: $u_shown white pixels, $u_after after the huge paste), closed with exit status 0"

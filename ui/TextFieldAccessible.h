@@ -4,18 +4,19 @@
 
 namespace seqshift {
 
-class LongTextEdit;
+class TextControl;
 
-// What assistive tools see of a LongTextEdit, as of Qt's plain-text edit: an
-// editable multi-line text with its caret and selection, read, searched and
-// edited through the text and editable-text interfaces. Boundaries (words,
-// sentences, lines) are looked for in the offset's line only, so a query
-// never copies the whole text.
-class LongTextEditAccessible : public QAccessibleWidget,
-                               public QAccessibleTextInterface,
-                               public QAccessibleEditableTextInterface {
+// What assistive tools see of a field over a TextControl, as of Qt's own
+// field of the same kind (a plain-text edit, a line edit): an editable text
+// with its caret and selection, read, searched and edited through the text
+// and editable-text interfaces. Boundaries (words, sentences, lines) are
+// looked for in the offset's line only, found by the control's line index,
+// so a query never copies the whole text.
+class TextFieldAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
  public:
-  explicit LongTextEditAccessible(LongTextEdit* edit);
+  TextFieldAccessible(QWidget* field, TextControl* control);
 
   QAccessible::State state() const override;
   QString text(QAccessible::Text type) const override;
@@ -48,15 +49,15 @@ class LongTextEditAccessible : public QAccessibleWidget,
   void replaceText(int startOffset, int endOffset, const QString& text) override;
 
  private:
-  LongTextEdit* Edit() const;
+  TextControl* control_;
   // A boundary query answered within the line that holds `offset`.
   template <typename Query>
   QString InLine(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                  int* endOffset, Query query) const;
 };
 
-// Makes Qt's accessibility ask LongTextEditAccessible for every
-// LongTextEdit. Safe to call more than once.
-void InstallLongTextEditAccessibility();
+// Makes Qt's accessibility ask TextFieldAccessible for every LongTextEdit
+// and LongLineEdit. Safe to call more than once.
+void InstallTextFieldAccessibility();
 
 }  // namespace seqshift
