@@ -1,15 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <cstdio>
+#include <limits>
 
 #include "app/LargeBlockReuse.h"
 #include "bench/SequenceInputs.h"
 #include "calc/Listing.h"
 #include "regexp/Pcre2RegExp.h"
+#include "ui/LongLineEdit.h"
 #include "ui/QtText.h"
 #include "ui/Unit1.h"
 
@@ -75,6 +77,66 @@ void BM_KeystrokeAndPaint(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_KeystrokeAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// One keystroke at the end of Edit1 alone, painted: the field's own cost,
+// without the listing it starts.
+void BM_Edit1KeystrokeAlone(benchmark::State& state) {
+  LongLineEdit edit(ToQString(RandomSequence(static_cast<std::size_t>(state.range(0)))));
+  edit.setMaxLength(std::numeric_limits<int>::max());
+  edit.resize(265, 23);
+  edit.show();
+  edit.activateWindow();
+  edit.setFocus();
+  edit.end(false);
+  edit.repaint();
+  QApplication::processEvents();
+  bool typeR = true;
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, typeR ? Qt::Key_R : Qt::Key_Backspace, Qt::NoModifier,
+                  typeR ? QStringLiteral("R") : QString());
+    QApplication::sendEvent(&edit, &key);
+    edit.repaint();
+    QApplication::processEvents();
+    typeR = !typeR;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Edit1KeystrokeAlone)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// The memory twelve pastes over the whole of Edit1 leave behind (select all,
+// paste, two texts in turn): the undo history's, mostly. Run it alone
+// (--benchmark_filter=Edit1PastesResidentGrowth): after the other
+// benchmarks, the heap reuses the blocks they freed and shows no growth.
+void BM_Edit1PastesResidentGrowth(benchmark::State& state) {
+  const auto residentBytes = [] {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    return static_cast<double>(resident) * 4096.0;
+  };
+  const QString text = ToQString(RandomSequence(static_cast<std::size_t>(state.range(0))));
+  const QString texts[] = {text, QStringLiteral("U ") + text};
+  double growth = 0;
+  for (auto _ : state) {
+    LongLineEdit edit(texts[1]);
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    const double before = residentBytes();
+    for (int paste = 0; paste < 12; ++paste) {
+      QGuiApplication::clipboard()->setText(texts[paste % 2]);
+      edit.selectAll();
+      edit.paste();
+    }
+    growth = residentBytes() - before;
+  }
+  state.counters["resident_growth_MB"] = growth / 1e6;
+}
+BENCHMARK(BM_Edit1PastesResidentGrowth)
+    ->Arg(1'000'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The same text through the calculator alone, measured in the same run.
 void BM_BuildListing(benchmark::State& state) {
