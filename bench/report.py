@@ -71,6 +71,13 @@ for moves in (1000, 100000, 1000000):
 for name in ("BM_PasteAndPaint", "BM_KeystrokeAndPaint"):
     ratio = (window[(name, 1000000, "ascii")] * 1000000) / (window[(name, 100000, "ascii")] * 100000)
     print(f"  {name[3:]}: 1,000,000 moves cost {ratio:.1f}x 100,000 moves")
+print("  a keystroke in Edit1 alone, painted, without the listing: " + ", ".join(
+    f"{window[('BM_Edit1KeystrokeAlone', moves, 'ascii')] * moves / 1e6:.2f} ms"
+    for moves in (1000, 100000, 1000000)) + " at 1,000 / 100,000 / 1,000,000 moves")
+with open(os.path.join(results, "window-memory.json")) as f:
+    growth = next(b["resident_growth_MB"] for b in json.load(f)["benchmarks"]
+                  if "resident_growth_MB" in b)
+print(f"  twelve pastes over 1,000,000 moves in Edit1 leave {growth:.0f} MB more in use")
 
 
 def time_v(name):

@@ -25,7 +25,13 @@ echo "bench: calculator benchmarks" >&2
 echo "bench: window refresh and painting, on a virtual X display" >&2
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   "$build/bench/window_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_filter=-BM_Edit1PastesResidentGrowth \
   --benchmark_out="$out/window.json" --benchmark_out_format=json >/dev/null 2>&1
+# Memory in a process of its own, where no earlier benchmark's freed blocks
+# hide it.
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+  "$build/bench/window_bench" --benchmark_filter=BM_Edit1PastesResidentGrowth \
+  --benchmark_out="$out/window-memory.json" --benchmark_out_format=json >/dev/null 2>&1
 
 echo "bench: command line on large inputs" >&2
 "$build/bench/make_input" line 1000000 >"$out/one-line.txt"
@@ -72,7 +78,9 @@ for run in 1 2 3 4 5 6 7; do
 done
 "$build/cli/seqshift-cli" --diagrams <"$out/algorithms.txt" >"$out/algorithms-pictures.html"
 
-rm -f "$out"/baseline-*.time "$out"/current-*.time "$out/baseline-commit"
+# A run without a baseline leaves none of an earlier run's behind.
+rm -f "$out"/baseline-*.time "$out"/current-*.time "$out/baseline-commit" \
+  "$out"/baseline-sheet.seconds "$out"/current-staged-sheet.seconds
 if [[ -n $baseline ]]; then
   echo "bench: the command line at $baseline, against this one" >&2
   base_dir=$build/baseline-$(git rev-parse --short "$baseline")
@@ -91,7 +99,6 @@ if [[ -n $baseline ]]; then
       <"$out/million-lines.txt" >/dev/null
   done
   # Its sheet against today's staged one, in turn.
-  rm -f "$out"/baseline-sheet.seconds "$out"/current-staged-sheet.seconds
   for run in 1 2 3 4 5; do
     { time "$base_dir/build/cli/seqshift-cli" --diagrams --page <"$out/algorithms.txt" \
       >/dev/null; } 2>>"$out/baseline-sheet.seconds"
