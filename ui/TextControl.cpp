@@ -146,7 +146,11 @@ void TextControl::Refill(const QString& text) {
     QGuiApplication::inputMethod()->reset();
   }
   history_.Clear();
-  if (text != text_.Text()) ReplaceText(0, text_.Size(), text);
+  if (text != text_.Text()) {
+    // The old text, shared rather than copied, for assistive tools only.
+    const QString old = QAccessible::isActive() ? text_.Text() : QString();
+    ReplaceText(0, text_.Size(), text, old);
+  }
   // A line edit's caret goes to the end, a plain-text edit's to the start.
   cursor_ = anchor_ = IsMultiLine() ? 0 : text_.Size();
   view_->MakeVisible(cursor_);
@@ -157,7 +161,7 @@ void TextControl::Refill(const QString& text) {
 void TextControl::Append(const QString& text) {
   const qsizetype cursor = cursor_;
   const qsizetype anchor = anchor_;
-  ReplaceText(text_.Size(), text_.Size(), Normalized(text));
+  ReplaceText(text_.Size(), text_.Size(), Normalized(text), QString());
   cursor_ = cursor;
   anchor_ = anchor;
 }
@@ -167,9 +171,8 @@ void TextControl::SetMaxLength(qsizetype length) {
   if (text_.Size() > maxLength_) SetText(text_.Text().left(maxLength_));
 }
 
-void TextControl::ReplaceText(qsizetype start, qsizetype end, const QString& text) {
-  const QString removed =
-      QAccessible::isActive() ? text_.Text().sliced(start, end - start) : QString();
+void TextControl::ReplaceText(qsizetype start, qsizetype end, const QString& text,
+                              const QString& removed) {
   const qsizetype changedLine = text_.Replace(start, end, text);
   cursor_ = anchor_ = start + text.size();
   LayoutChanged(changedLine);
@@ -196,8 +199,9 @@ void TextControl::Replace(qsizetype start, qsizetype end, QString text, EditKind
   const qsizetype room = maxLength_ - (text_.Size() - (end - start));
   if (text.size() > room) text.truncate(std::max<qsizetype>(room, 0));
   if (start != end || !text.isEmpty()) {
-    history_.Record({start, text_.Text().sliced(start, end - start), text, cursor_, anchor_}, kind);
-    ReplaceText(start, end, text);
+    TextEdit edit{start, text_.Text().sliced(start, end - start), text, cursor_, anchor_};
+    ReplaceText(start, end, text, edit.removed);
+    history_.Record(std::move(edit), kind);
   }
   view_->MakeVisible(cursor_);
   CaretMoved();
@@ -245,7 +249,7 @@ void TextControl::Backspace() {
 void TextControl::ApplyEdit(const TextEdit& edit, bool reverse) {
   const QString& now = reverse ? edit.inserted : edit.removed;
   const QString& wanted = reverse ? edit.removed : edit.inserted;
-  ReplaceText(edit.position, edit.position + now.size(), wanted);
+  ReplaceText(edit.position, edit.position + now.size(), wanted, now);
   // A line edit's undo puts the caret and the selection back as they were
   // before the edit.
   if (reverse && !IsMultiLine()) {

@@ -165,8 +165,9 @@ class TextControl : public QObject {
   // the change for undo.
   void Replace(qsizetype start, qsizetype end, QString text, EditKind kind);
   // Changes the text without touching the undo history, and tells
-  // assistive tools.
-  void ReplaceText(qsizetype start, qsizetype end, const QString& text);
+  // assistive tools; `removed` is what [start, end) held, which only they
+  // read.
+  void ReplaceText(qsizetype start, qsizetype end, const QString& text, const QString& removed);
   void LayoutChanged(qsizetype firstChangedLine);
   void InsertTyped(const QString& text, EditKind kind);
   // Deletes from the caret to `to` (the selection, if there is one).
