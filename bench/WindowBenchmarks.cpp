@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <limits>
 
+#include <unistd.h>
+
 #include "app/LargeBlockReuse.h"
 #include "bench/SequenceInputs.h"
 #include "calc/Listing.h"
@@ -115,7 +117,7 @@ void BM_Edit1PastesResidentGrowth(benchmark::State& state) {
       if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
       std::fclose(statm);
     }
-    return static_cast<double>(resident) * 4096.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
   };
   const QString text = ToQString(RandomSequence(static_cast<std::size_t>(state.range(0))));
   const QString texts[] = {text, QStringLiteral("U ") + text};
