@@ -1,6 +1,5 @@
 #include "cli/Identifier.h"
 
-#include "calc/ListText.h"
 #include "calc/notation/NotationParser.h"
 #include "cli/ErrorReport.h"
 #include "cube/Algorithm.h"
@@ -22,25 +21,26 @@ Identifier::Identifier(const CommandLine& commandLine, const cube::CaseNames& na
 void Identifier::Identify(std::string_view sequence, const char* kind, std::size_t number,
                           OutputStream& out, std::FILE* errors) const {
   const notation::ParseResult parsed = notation::ParseNotation(sequence);
-  const cube::Permutation algorithm =
-      parsed.problem ? cube::Permutation() : cube::AlgorithmPermutation(parsed.sequence);
-  const cube::Stage stage = stage_ ? *stage_ : cube::NamingStage(algorithm);
-  std::string line(cube::StageName(stage));
+  std::string line;
   if (parsed.problem) {
-    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " +
-                            PlainListingNote(*parsed.problem));
-    line += "\t-\t-\t-\t-\t-\t";
+    // No case, so no stage either: every field but the sequence is "-".
+    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", column " +
+                            std::to_string(parsed.problem->column) + ": " + parsed.problem->reason +
+                            "; not read as notation");
+    line = "-\t-\t-\t-\t-\t-\t";
   } else {
+    const cube::Permutation algorithm = cube::AlgorithmPermutation(parsed.sequence);
+    const cube::Stage stage = stage_ ? *stage_ : cube::NamingStage(algorithm);
+    line = cube::StageName(stage);
     const cube::CaseIdentity identity = cube::IdentifyCase(algorithm, stage);
     const cube::CaseNames::Named* named = names_.Find(stage, identity);
-    // The turns are quarter turns about one axis, which commute: the way to
-    // the named case is the way to the key and back from it the name's way.
-    const cube::CaseIdentity to = named != nullptr ? named->reference : cube::CaseIdentity{};
+    const std::optional<cube::CaseTurns> turns =
+        cube::TurnsOfLine(algorithm, stage, identity, named);
     line += '\t';
     line += named != nullptr ? named->name : "-";
-    line += '\t' + MoveOrDash('U', identity.before - to.before);
-    line += '\t' + MoveOrDash('U', identity.after - to.after);
-    line += '\t' + MoveOrDash('y', identity.y - to.y);
+    line += '\t' + (turns ? MoveOrDash('U', turns->before) : "-");
+    line += '\t' + (turns ? MoveOrDash('U', turns->after) : "-");
+    line += '\t' + (turns ? MoveOrDash('y', turns->y) : "-");
     line += '\t' + identity.key + '\t';
   }
   out.Write(line);

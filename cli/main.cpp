@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "cli/SeqshiftCli.h"
 #include "regexp/Pcre2RegExp.h"
 
+namespace {
+
+constexpr std::size_t kStartingRoom = 64 * 1024;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A closed pipe must show up as a failed write, reported, not as a silent death.
   std::signal(SIGPIPE, SIG_IGN);
@@ -20,6 +27,16 @@ int main(int argc, char** argv) {
   // (and every allocation of the thread then maps pages of its own) or
   // leaves less for a later long line than a run on one thread would have.
   mallopt(M_ARENA_MAX, 1);
+  // Under a memory limit the C++ library may have had no room for the
+  // exceptions it throws when memory runs out, and a throw then aborts: a
+  // run that cannot have a little heap says so plainly before anything
+  // could throw. Freed, the room stays in the heap for the start of the run.
+  void* room = std::malloc(kStartingRoom);
+  if (room == nullptr) {
+    std::fputs("seqshift-cli: out of memory\n", stderr);
+    return 1;
+  }
+  std::free(room);
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   // The listing runs on a stack reserved whole for the deepest nesting, so
   // no input ends in a signal under a memory or stack limit.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cube/CaseTurns.h"
 #include "cube/LayerTurns.h"
 #include "cube/MarkupText.h"
 
@@ -367,9 +368,8 @@ int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style) {
 }
 
 std::string ThenText(int quarters) {
-  const std::string_view turns[] = {"", "U", "U2", "U'"};
-  const std::string_view turn = turns[static_cast<std::size_t>((quarters % 4 + 4) % 4)];
-  return turn.empty() ? std::string() : "then " + std::string(turn);
+  const std::string turn = QuarterTurns('U', quarters);
+  return turn.empty() ? std::string() : "then " + turn;
 }
 
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,

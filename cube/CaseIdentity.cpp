@@ -1,7 +1,9 @@
 #include "cube/CaseIdentity.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <tuple>
 #include <vector>
 
 #include "cube/CaseState.h"
@@ -87,21 +89,63 @@ constexpr int WayBit(int y, int before, int after) {
   return 16 * y + 4 * before + after;
 }
 
-}  // namespace
+// What an algorithm does to the pieces relative to the centres: it, then
+// its net rotation undone.
+Permutation PiecesOf(const Permutation& algorithm) {
+  // NetRotation answers one of WholeCubeRotations(): its index there.
+  const auto rotation =
+      static_cast<std::size_t>(&NetRotation(algorithm) - WholeCubeRotations().data());
+  return algorithm.Then(Tables().undoRotation[rotation]);
+}
 
-// Each variant y^c U^b A U^a y^-c, with the algorithm's net rotation R
+// Roux solves the M slice last: at its stages an M-slice turn left after an
+// algorithm does not change the case it solves.
+bool MSliceIsFree(Stage stage) {
+  return stage == Stage::Cmll || stage == Stage::F2b;
+}
+
+// The algorithm followed by 0 to 3 quarter turns of the M slice.
+Permutation ThenMSlice(const Permutation& algorithm, int quarters) {
+  static const std::array<Permutation, 4> slices = Powers(LayerQuarter(notation::Layer::L, 2));
+  return algorithm.Then(slices[static_cast<std::size_t>(quarters)]);
+}
+
+void TakeFirstWay(CaseIdentity& identity) {
+  const int bit = std::countr_zero(identity.ways);
+  identity.y = bit / 16;
+  identity.before = bit / 4 % 4;
+  identity.after = bit % 4;
+}
+
+// The turns as a cuber would rather write them, best first: see TurnsAround.
+const std::array<CaseTurns, 64>& TurnsInOrder() {
+  static const std::array<CaseTurns, 64> order = [] {
+    std::array<CaseTurns, 64> turns;
+    for (int way = 0; way < 64; ++way)
+      turns[static_cast<std::size_t>(way)] = {way / 4 % 4, way % 4, way / 16};
+    const auto cost = [](const CaseTurns& t) {
+      const auto quarters = [](int q) { return q == 2 ? 2 : (q == 0 ? 0 : 1); };
+      return std::tuple(t.y != 0, (t.before != 0) + (t.after != 0),
+                        quarters(t.before) + quarters(t.after), t.after != 0, t.y, t.before,
+                        t.after);
+    };
+    std::stable_sort(turns.begin(), turns.end(),
+                     [&](const CaseTurns& a, const CaseTurns& b) { return cost(a) < cost(b); });
+    return turns;
+  }();
+  return order;
+}
+
+// The identity of the case of `pieces`, an algorithm with its net rotation
+// undone. Each variant y^c U^b A U^a y^-c, with the algorithm's net rotation R
 // undone after it as every case is, leaves at place p the sticker
 //   y^-c( U^a( Q( U^b( y^c(p) ) ) ) ),
 // where Q is the algorithm with R undone: the U turn after it turns the
 // layer of the U centre, however the algorithm leaves the cube held. The
 // smallest masked case wins; a variant is dropped at its first letter above
 // the best so far.
-CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
+CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
   const VariantTables& tables = Tables();
-  // NetRotation answers one of WholeCubeRotations(): its index there.
-  const auto rotation =
-      static_cast<std::size_t>(&NetRotation(algorithm) - WholeCubeRotations().data());
-  const Permutation pieces = algorithm.Then(tables.undoRotation[rotation]);  // Q
   const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
   // y^c X y^-c is U^c X U^-c for any X that keeps the D and E layers, so
   // for such an algorithm the variant y^c U^b A U^a y^-c is U^(b+c) A
@@ -156,31 +200,60 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   return identity;
 }
 
-// With A' = y^-q A y^q, the variant y^c U^b A' U^a y^-c is y^(c-q) U^b A
-// U^a y^-(c-q): A's ways, each from q quarters further round.
-CaseIdentity TurnedIdentity(const CaseIdentity& identity, int quarters) {
-  CaseIdentity turned;
-  turned.key = identity.key;
-  turned.ways = TurnedWays(identity.ways, quarters);
-  TakeFirstWay(turned);
-  return turned;
-}
+}  // namespace
 
-std::uint64_t TurnedWays(std::uint64_t ways, int quarters) {
-  // The 16 ways of each y turn move as a block.
-  std::uint64_t turned = 0;
-  for (int y = 0; y < 4; ++y) {
-    const int seen = ((y + quarters) % 4 + 4) % 4;
-    turned |= (ways >> WayBit(y, 0, 0) & 0xFFFF) << WayBit(seen, 0, 0);
+CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
+  if (!MSliceIsFree(stage)) return IdentifyPieces(PiecesOf(algorithm), stage);
+  CaseIdentity best;
+  for (int slice = 0; slice < 4; ++slice) {
+    CaseIdentity found = IdentifyPieces(PiecesOf(ThenMSlice(algorithm, slice)), stage);
+    if (slice == 0 || found.key < best.key) best = std::move(found);
   }
-  return turned;
+  return best;
 }
 
-void TakeFirstWay(CaseIdentity& identity) {
-  const int bit = std::countr_zero(identity.ways);
-  identity.y = bit / 16;
-  identity.before = bit / 4 % 4;
-  identity.after = bit % 4;
+std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
+                                     Stage stage) {
+  const VariantTables& tables = Tables();
+  const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
+  const Permutation referencePieces = PiecesOf(reference);
+  // What the line does on the stage's stickers: the colour each place gets,
+  // '-' where the stage shows none; under a free M slice, with each M turn
+  // after it.
+  const int slices = MSliceIsFree(stage) ? 4 : 1;
+  std::array<std::array<char, kPlaces>, 4> line{};
+  for (int slice = 0; slice < slices; ++slice) {
+    const Permutation pieces = PiecesOf(ThenMSlice(algorithm, slice));
+    for (std::size_t place = 0; place < kPlaces; ++place)
+      line[static_cast<std::size_t>(slice)][place] =
+          colours[0][0][pieces.Destination(static_cast<Facelet>(place))];
+  }
+  for (const CaseTurns& turns : TurnsInOrder()) {
+    const auto y = static_cast<std::size_t>(turns.y);
+    const std::array<Facelet, kPlaces>& start =
+        tables.start[y][static_cast<std::size_t>(turns.before)];
+    const std::array<char, kPlaces>& colourAfter =
+        colours[y][static_cast<std::size_t>(turns.after)];
+    for (int slice = 0; slice < slices; ++slice) {
+      const std::array<char, kPlaces>& wanted = line[static_cast<std::size_t>(slice)];
+      std::size_t place = 0;
+      while (place < kPlaces &&
+             colourAfter[referencePieces.Destination(start[place])] == wanted[place])
+        ++place;
+      if (place == kPlaces) return turns;
+    }
+  }
+  return std::nullopt;
+}
+
+CaseTurns TurnsAroundKey(const CaseIdentity& identity) {
+  // A way w makes the key of the line, so the line is the key's case with
+  // the turns of w undone: -w.
+  for (const CaseTurns& turns : TurnsInOrder()) {
+    const int way = WayBit((4 - turns.y) % 4, (4 - turns.before) % 4, (4 - turns.after) % 4);
+    if ((identity.ways >> way & 1) != 0) return turns;
+  }
+  return {};
 }
 
 Stage NamingStage(const Permutation& algorithm) {
@@ -190,19 +263,6 @@ Stage NamingStage(const Permutation& algorithm) {
 Stage NamingStage(const CaseState& state) {
   if (state.FirstTwoLayersSolved()) return state.LastLayerOriented() ? Stage::Pll : Stage::Oll;
   return state.OneSlotOpen() ? Stage::F2l : Stage::Full;
-}
-
-std::string QuarterTurns(char face, int quarters) {
-  switch ((quarters % 4 + 4) % 4) {
-    case 1:
-      return std::string(1, face);
-    case 2:
-      return std::string(1, face) + "2";
-    case 3:
-      return std::string(1, face) + "'";
-    default:
-      return "";
-  }
 }
 
 }  // namespace seqshift::cube

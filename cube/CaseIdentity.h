@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "cube/CaseState.h"
+#include "cube/CaseTurns.h"
 #include "cube/Permutation.h"
 #include "cube/Stage.h"
 
@@ -32,17 +34,19 @@ struct CaseIdentity {
 };
 
 // The identity of the case solved by an algorithm that does `algorithm`.
+// Under cmll and f2b the M slice is solved last, so an M-slice turn after
+// the algorithm leaves its case the same: the smallest key of the four wins.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
-// The identity of the case solved by y^-quarters A y^quarters, the
-// algorithm A of `identity` done from the side the cube shows after
-// `quarters` y turns, as IdentifyCase would find it: the same key, made in
-// the same ways from turned sides.
-CaseIdentity TurnedIdentity(const CaseIdentity& identity, int quarters);
-// The same, by its parts: the ways of the turned algorithm, and an
-// identity's turns set to the first of its ways.
-std::uint64_t TurnedWays(std::uint64_t ways, int quarters);
-void TakeFirstWay(CaseIdentity& identity);
+// The fewest turns around `reference` that make `algorithm`, both solving
+// the same case under `stage`: no y turn when U turns will do, then as few
+// turns as may be, then the fewest quarters, then a turn before rather than
+// after. None when no such turns make it (under a stage that is not the
+// same from every side, a case seen from its side is not the named one).
+std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
+                                     Stage stage);
+// The same around the case the key spells, for a case with no name.
+CaseTurns TurnsAroundKey(const CaseIdentity& identity);
 
 // The stage a case is named under when none is asked: the most specific
 // built-in set that fits it. A PLL when the first two layers are solved and
@@ -52,8 +56,5 @@ void TakeFirstWay(CaseIdentity& identity);
 Stage NamingStage(const Permutation& algorithm);
 // The same, for the case already made.
 Stage NamingStage(const CaseState& state);
-
-// A number of quarter turns of `face` as a move: "", "U", "U2", "U'".
-std::string QuarterTurns(char face, int quarters);
 
 }  // namespace seqshift::cube

@@ -1,7 +1,10 @@
 #include "cube/CaseNames.h"
 
-#include <algorithm>
+#include <array>
+#include <utility>
 
+#include "calc/Utf8.h"
+#include "calc/WhiteSpace.h"
 #include "calc/notation/NotationParser.h"
 #include "cube/Algorithm.h"
 
@@ -9,9 +12,7 @@ namespace seqshift::cube {
 
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The column of the character at byte `offset` of `line`, from 1.
 std::size_t ColumnAt(std::string_view line, std::size_t offset) {
@@ -19,82 +20,226 @@ std::size_t ColumnAt(std::string_view line, std::size_t offset) {
   for (std::size_t at = 0; at < offset && at < line.size(); ++at) {
     if ((static_cast<unsigned char>(line[at]) & 0xC0) != 0x80) ++column;
   }
-  return column + (offset > line.size() ? offset - line.size() : 0);
+  return column;
 }
 
-// `part` of `line` without the white space around it, and the column it
-// starts at.
+// The line up to its comment: "#" at its start or after white space.
+std::string_view WithoutComment(std::string_view line) {
+  bool afterSpace = true;
+  for (std::size_t at = 0; at < line.size();) {
+    if (line[at] == '#' && afterSpace) return line.substr(0, at);
+    const std::size_t space = WhiteSpaceLength(line.substr(at));
+    afterSpace = space > 0;
+    at += afterSpace ? space : 1;
+  }
+  return line;
+}
+
+// The bytes `from` to `to` of `line` without the white space around them,
+// and the byte they start at.
 std::pair<std::string_view, std::size_t> Trimmed(std::string_view line, std::size_t from,
                                                  std::size_t to) {
-  while (from < to && IsBlank(line[from])) ++from;
-  while (to > from && IsBlank(line[to - 1])) --to;
-  return {line.substr(from, to - from), ColumnAt(line, from)};
+  std::string_view part = line.substr(from, to - from);
+  while (const std::size_t space = WhiteSpaceLength(part)) {
+    part.remove_prefix(space);
+    from += space;
+  }
+  // White space ends with an ASCII byte or the last byte of a wide one: try
+  // the lengths a wide one may have.
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::size_t length = 1; length <= 3 && length <= part.size(); ++length) {
+      if (WhiteSpaceLength(part.substr(part.size() - length)) == length) {
+        part.remove_suffix(length);
+        trimmed = true;
+        break;
+      }
+    }
+  }
+  return {part, from};
+}
+
+// The byte of the first character a name may not hold (a control character,
+// a tab among them, or a byte that is not UTF-8), or npos.
+std::size_t ForbiddenInName(std::string_view name) {
+  for (std::size_t at = 0; at < name.size();) {
+    const DecodedUtf8 character = DecodeUtf8(name.substr(at));
+    const char32_t c = character.codePoint;
+    if (character.length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F)) return at;
+    at += character.length;
+  }
+  return std::string_view::npos;
 }
 
 std::string MapKey(Stage stage, const std::string& key) {
   return std::string(StageName(stage)) + ' ' + key;
 }
 
+// What a stage's cases are, for the message when a line names none.
+std::string CaseRule(Stage stage) {
+  switch (stage) {
+    case Stage::Pll:
+      return "a pll case keeps the first two layers and the last layer's U colour on top, and "
+             "only moves the last layer's pieces";
+    case Stage::Oll:
+      return "an oll case keeps the first two layers and turns some last-layer U sticker away";
+    case Stage::F2l:
+      return "an f2l case has the cross and three slots solved and one slot open";
+    case Stage::Coll:
+      return "a coll case keeps the first two layers and the last layer's edges oriented";
+    case Stage::Cmll:
+      return "a cmll case keeps the two side blocks";
+    case Stage::Ll:
+    case Stage::Ocll:
+    case Stage::Cll:
+    case Stage::Ell:
+    case Stage::Zbll:
+      return "a case of " + std::string(StageName(stage)) + " keeps the first two layers";
+    default:
+      return "";
+  }
+}
+
+const std::string& SolvedKey(Stage stage) {
+  static const std::array<std::string, kStages> keys = [] {
+    std::array<std::string, kStages> made;
+    for (std::size_t index = 0; index < kStages; ++index)
+      made[index] = IdentifyCase(Permutation(), static_cast<Stage>(index)).key;
+    return made;
+  }();
+  return keys[static_cast<std::size_t>(stage)];
+}
+
 }  // namespace
 
 NamesFileError::NamesFileError(std::size_t atLine, std::size_t atColumn, const std::string& reason)
-    : std::runtime_error(std::to_string(atLine) + ":" + std::to_string(atColumn) + ": " + reason),
+    : std::runtime_error(std::to_string(atLine) +
+                         (atColumn > 0 ? ":" + std::to_string(atColumn) : std::string()) + ": " +
+                         reason),
       line(atLine),
       column(atColumn) {}
 
-void CaseNames::Read(std::string_view text) {
-  std::unordered_map<std::string, Named> read;
-  read.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  std::size_t number = 0;
-  while (!text.empty()) {
-    ++number;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    // A comment runs from "#" at the start or after white space.
-    for (std::size_t at = 0; at < line.size(); ++at) {
-      if (line[at] == '#' && (at == 0 || IsBlank(line[at - 1]))) {
-        line = line.substr(0, at);
-        break;
-      }
+bool IsCaseOf(Stage stage, const Permutation& algorithm) {
+  if (IdentifyCase(algorithm, stage).key == SolvedKey(stage)) return false;
+  const CaseState state = CaseState::OfPermutation(algorithm);
+  switch (stage) {
+    case Stage::Pll:
+      return state.FirstTwoLayersSolved() && state.LastLayerOriented();
+    case Stage::Coll:
+      return state.FirstTwoLayersSolved() && state.LastLayerEdgesOriented();
+    case Stage::F2l:
+      return state.OneSlotOpen();
+    case Stage::Cmll:
+      return IdentifyCase(algorithm, Stage::F2b).key == SolvedKey(Stage::F2b);
+    case Stage::Oll:
+    case Stage::Ll:
+    case Stage::Ocll:
+    case Stage::Cll:
+    case Stage::Ell:
+    case Stage::Zbll:
+      return state.FirstTwoLayersSolved();
+    default:
+      return true;
+  }
+}
+
+void CaseNames::File::ReadLine(std::string_view whole) {
+  const std::size_t number = ++lines_;
+  if (number == 1 && whole.starts_with(kByteOrderMark)) whole.remove_prefix(kByteOrderMark.size());
+  const std::string_view line = WithoutComment(whole);
+  if (Trimmed(line, 0, line.size()).first.empty()) return;
+  const auto column = [&](std::size_t offset) { return ColumnAt(whole, offset); };
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) {
+    throw NamesFileError(number, column(Trimmed(line, 0, line.size()).second),
+                         "expected 'STAGE: NAME = ALGORITHM'");
+  }
+  const auto [stageName, stageStart] = Trimmed(line, 0, colon);
+  const std::optional<Stage> stage = StageNamed(stageName);
+  if (!stage) {
+    throw NamesFileError(number, column(stageStart),
+                         "the stage is one of " + std::string(StageNames()));
+  }
+  const std::size_t equals = line.find('=', colon);
+  if (equals == std::string_view::npos)
+    throw NamesFileError(number, column(line.size()), "expected '=' and the algorithm");
+  const auto [name, nameStart] = Trimmed(line, colon + 1, equals);
+  if (name.empty()) throw NamesFileError(number, column(nameStart), "the case has no name");
+  if (const std::size_t bad = ForbiddenInName(name); bad != std::string_view::npos) {
+    throw NamesFileError(number, column(nameStart + bad),
+                         "a name holds no tab, control character or byte that is not UTF-8");
+  }
+  const auto [algorithm, algorithmStart] = Trimmed(line, equals + 1, line.size());
+  if (algorithm.empty()) throw NamesFileError(number, 0, "the algorithm is empty");
+  // Read where it stands, so that every column, in the reason too, counts
+  // from the start of the line.
+  const std::size_t lead = column(algorithmStart) - 1;
+  const notation::ParseResult parsed =
+      notation::ParseNotation(std::string(lead, ' ') + std::string(algorithm));
+  if (parsed.problem) throw NamesFileError(number, parsed.problem->column, parsed.problem->reason);
+  Named named{std::string(name), AlgorithmPermutation(parsed.sequence), number};
+  if (!IsCaseOf(*stage, named.reference)) {
+    throw NamesFileError(number, 0,
+                         "the algorithm solves no case of " + std::string(StageName(*stage)) +
+                             (CaseRule(*stage).empty() ? "" : ": " + CaseRule(*stage)));
+  }
+  std::string key = MapKey(*stage, IdentifyCase(named.reference, *stage).key);
+  if (const auto same = read_.find(key); same != read_.end()) {
+    throw NamesFileError(number, column(nameStart),
+                         "line " + std::to_string(same->second.line) + " names this case '" +
+                             same->second.name + "' already");
+  }
+  order_.emplace_back(key, column(nameStart));
+  read_.emplace(std::move(key), std::move(named));
+}
+
+void CaseNames::File::AddTo(CaseNames& names) {
+  // Each name of a stage names one case: the earlier names that stay, then
+  // this file's in its order.
+  const auto stageOf = [](const std::string& mapKey) {
+    return std::string_view(mapKey).substr(0, mapKey.find(' '));
+  };
+  std::unordered_map<std::string, const std::string*> cases;  // stage and name to map key
+  cases.reserve(names.named_.size() + read_.size());
+  for (const auto& [key, named] : names.named_) {
+    if (!read_.contains(key)) cases.emplace(std::string(stageOf(key)) + ' ' + named.name, &key);
+  }
+  for (const auto& [key, nameColumn] : order_) {
+    const Named& named = read_.at(key);
+    const auto [taken, added] = cases.emplace(std::string(stageOf(key)) + ' ' + named.name, &key);
+    if (!added && *taken->second != key) {
+      const auto earlier = read_.find(*taken->second);
+      throw NamesFileError(
+          named.line, nameColumn,
+          "'" + named.name + "' names another case of " + std::string(stageOf(key)) + " already" +
+              (earlier != read_.end() ? " (line " + std::to_string(earlier->second.line) + ")"
+                                      : ""));
     }
-    const auto [whole, start] = Trimmed(line, 0, line.size());
-    if (whole.empty()) continue;
-    const std::size_t colon = line.find(':');
-    const std::size_t equals = line.find('=', colon == std::string_view::npos ? 0 : colon);
-    if (colon == std::string_view::npos) {
-      throw NamesFileError(number, start, "expected 'STAGE: NAME = ALGORITHM'");
-    }
-    const auto [stageName, stageColumn] = Trimmed(line, 0, colon);
-    const std::optional<Stage> stage = StageNamed(stageName);
-    if (!stage) {
-      throw NamesFileError(number, stageColumn, "the stage is one of " + std::string(StageNames()));
-    }
-    if (equals == std::string_view::npos) {
-      throw NamesFileError(number, ColumnAt(line, line.size()), "expected '=' and the algorithm");
-    }
-    const auto [name, nameColumn] = Trimmed(line, colon + 1, equals);
-    if (name.empty()) throw NamesFileError(number, nameColumn, "the case has no name");
-    const auto [algorithm, algorithmColumn] = Trimmed(line, equals + 1, line.size());
-    const notation::ParseResult parsed = notation::ParseNotation(algorithm);
-    if (parsed.problem) {
-      throw NamesFileError(number, algorithmColumn + parsed.problem->column - 1,
-                           parsed.problem->reason);
-    }
-    Named named{std::string(name), IdentifyCase(AlgorithmPermutation(parsed.sequence), *stage),
-                number};
-    std::string key = MapKey(*stage, named.reference.key);
-    if (const auto same = read.find(key); same != read.end()) {
-      throw NamesFileError(number, nameColumn,
-                           "line " + std::to_string(same->second.line) + " names this case '" +
-                               same->second.name + "' already");
-    }
-    read.emplace(std::move(key), std::move(named));
   }
   // The names read win: the earlier ones join them where they name no case
   // of theirs, moved, not copied.
-  read.merge(named_);
-  named_ = std::move(read);
+  read_.merge(names.named_);
+  names.named_ = std::move(read_);
+  read_.clear();
+  order_.clear();
+}
+
+void CaseNames::Read(std::string_view text) {
+  File file;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    file.ReadLine(line);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  file.AddTo(*this);
+}
+
+std::optional<CaseTurns> TurnsOfLine(const Permutation& algorithm, Stage stage,
+                                     const CaseIdentity& identity, const CaseNames::Named* named) {
+  if (named == nullptr) return TurnsAroundKey(identity);
+  return TurnsAround(algorithm, named->reference, stage);
 }
 
 const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identity) const {

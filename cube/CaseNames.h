@@ -1,17 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "cube/CaseIdentity.h"
+#include "cube/Permutation.h"
 #include "cube/Stage.h"
 
 namespace seqshift::cube {
 
-// Where and why a names file is wrong: line and column count from 1.
+// Where and why a names file is wrong: line and column count characters from
+// 1 at the start of the line; column 0 when the whole line is wrong.
 class NamesFileError : public std::runtime_error {
  public:
   NamesFileError(std::size_t line, std::size_t column, const std::string& reason);
@@ -19,7 +23,7 @@ class NamesFileError : public std::runtime_error {
   std::size_t column;
 };
 
-// Cases with names, as a names file gives them, one a line:
+// Cases with names, as names files give them, one a line:
 //   STAGE: NAME = ALGORITHM
 // for example "pll: PLL T = R U R' U' R' F R2 U' R' U' R U R' F'": the case
 // the algorithm solves, under the stage, is called NAME. A "#" at the start
@@ -30,14 +34,29 @@ class CaseNames {
  public:
   struct Named {
     std::string name;
-    CaseIdentity reference;  // of the algorithm that names the case
-    std::size_t line = 0;    // of the text that names it
+    Permutation reference;  // what the algorithm that names the case does
+    std::size_t line = 0;   // of the text that names it
   };
 
-  // Adds the names of `text`; a later name for a case replaces an earlier
-  // one (a user's over the built-in). Throws NamesFileError for a wrong line,
-  // and then adds nothing of `text`; two lines of it naming one case are
-  // wrong.
+  // One names file, read a line at a time; nothing of it is used until it
+  // is added whole.
+  class File {
+   public:
+    // Reads the next line, without its line break. Throws NamesFileError.
+    void ReadLine(std::string_view line);
+    // Adds the file's names to `names`: a name of the file replaces an
+    // earlier one for the same case. Throws NamesFileError, and then adds
+    // nothing, when a name of the file names another case of its stage.
+    void AddTo(CaseNames& names);
+
+   private:
+    std::size_t lines_ = 0;
+    std::unordered_map<std::string, Named> read_;  // by stage name and key
+    // Each line's map key and the column of its name, in the file's order.
+    std::vector<std::pair<std::string, std::size_t>> order_;
+  };
+
+  // Adds the names of `text`, one names file whole, as File would.
   void Read(std::string_view text);
 
   // The name of the case with `identity` under `stage`, if it has one.
@@ -46,5 +65,20 @@ class CaseNames {
  private:
   std::unordered_map<std::string, Named> named_;  // by stage name and key
 };
+
+// Whether the case of `algorithm` is a case of `stage`, as a names file must
+// name it. Every stage: something it shows is out of place. Besides: pll,
+// the first two layers solved and the last layer's U colour all on top (its
+// pieces need only moving); oll, ll, ocll, cll, ell and zbll, the first two
+// layers solved; coll, those and the last layer's edges oriented; f2l, one
+// slot open; cmll, the two side blocks solved (the M slice free).
+bool IsCaseOf(Stage stage, const Permutation& algorithm);
+
+// The turns around its case that make `algorithm`, whose case under `stage`
+// has `identity`: around the name's reference algorithm when `named`, else
+// around the case its key spells (see CaseTurns). None when no turns make it
+// the named case.
+std::optional<CaseTurns> TurnsOfLine(const Permutation& algorithm, Stage stage,
+                                     const CaseIdentity& identity, const CaseNames::Named* named);
 
 }  // namespace seqshift::cube

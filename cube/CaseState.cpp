@@ -34,17 +34,20 @@ bool CaseState::FirstTwoLayersSolved() const {
   return true;
 }
 
-bool CaseState::OneSlotOpen() const {
-  // Each slot as its side faces, left to right seen from outside, and its
-  // corner's D facelet (D is read with F at the top).
+std::string_view CaseState::OpenSlot() const {
+  // Each slot as its side faces, left to right seen from outside, its
+  // corner's D facelet (D is read with F at the top) and its name.
   struct Slot {
     Face left;
     Face right;
     int dNumber;
+    std::string_view name;
   };
-  static constexpr std::array<Slot, 4> kSlots{
-      {{Face::F, Face::R, 3}, {Face::R, Face::B, 9}, {Face::B, Face::L, 7}, {Face::L, Face::F, 1}}};
-  if (FirstTwoLayersSolved()) return false;
+  static constexpr std::array<Slot, 4> kSlots{{{Face::F, Face::R, 3, "FR"},
+                                               {Face::R, Face::B, 9, "BR"},
+                                               {Face::B, Face::L, 7, "BL"},
+                                               {Face::L, Face::F, 1, "FL"}}};
+  if (FirstTwoLayersSolved()) return {};
   for (const Slot& slot : kSlots) {
     const std::array<Facelet, 5> open{FaceletOf(slot.left, 6), FaceletOf(slot.right, 4),
                                       FaceletOf(slot.left, 9), FaceletOf(slot.right, 7),
@@ -56,9 +59,16 @@ bool CaseState::OneSlotOpen() const {
       const bool inSlot = std::find(open.begin(), open.end(), place) != open.end();
       restSolved = !lowerLayers || inSlot || stickers_[place] == place;
     }
-    if (restSolved) return true;
+    if (restSolved) return slot.name;
   }
-  return false;
+  return {};
+}
+
+bool CaseState::LastLayerEdgesOriented() const {
+  for (const int number : {2, 4, 6, 8}) {
+    if (ColourAt(FaceletOf(Face::U, number)) != Face::U) return false;
+  }
+  return true;
 }
 
 bool CaseState::LastLayerOriented() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "calc/notation/NotationTree.h"
@@ -29,9 +30,14 @@ class CaseState {
   // Whether every sticker on the U face belongs there, so the last layer's
   // pieces need only moving.
   bool LastLayerOriented() const;
+  // Whether the last layer's edges all have their U-colour sticker on top.
+  bool LastLayerEdgesOriented() const;
   // Whether the D and E layers are solved but for one slot: the cross and
   // three slots at home, the fourth slot's corner and edge anywhere else.
-  bool OneSlotOpen() const;
+  bool OneSlotOpen() const { return !OpenSlot().empty(); }
+  // That slot, as cubers name it by its two side faces, front or back first
+  // ("FR", "BR", "BL", "FL"), or "" when the case is not one slot open.
+  std::string_view OpenSlot() const;
 
   // Where the algorithm sends a piece of the U layer that it moves, by its
   // U facelet: from where the piece is in the case to where it goes.

@@ -39,7 +39,7 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
   const bool turned = linesAreTurns_ && line.index > 0;
   const Permutation algorithm = turned ? SeenTurned(first_.algorithm, static_cast<int>(line.index))
                                        : AlgorithmPermutation(*line.tree);
-  if (linesAreTurns_ && line.index == 0) first_.algorithm = algorithm;
+  if (line.index == 0) first_.algorithm = algorithm;
   const CaseState state = CaseState::OfPermutation(algorithm);
   std::string shortened;  // a short sequence is its own name, not copied
   std::string_view title = line.sequence;
@@ -49,8 +49,11 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
     return;
   }
   LineCase known = CaseOf(algorithm, state, line.index);
+  if (!linesAreTurns_ && line.index > 0)
+    known.seenTurned = algorithm == SeenTurned(first_.algorithm, static_cast<int>(line.index));
   const CaseLabel label{known.name, known.withTurns};
-  known.then = ThenText(AppendCaseDiagramSvg(out, state, title, style_, label));
+  known.thenTurn = AppendCaseDiagramSvg(out, state, title, style_, label);
+  known.then = ThenText(known.thenTurn);
   if (masked != nullptr) {
     DiagramStyle maskedStyle = style_;
     maskedStyle.stage = known.stage;
@@ -82,25 +85,12 @@ LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state,
   }
   const CaseNames::Named* named = first_.named;
   if (named == nullptr) return known;
-  // Only a named case needs this line's own turns.
-  CaseIdentity turned;
-  if (!told) {
-    turned.ways = TurnedWays(first_.identity.ways, static_cast<int>(line));
-    TakeFirstWay(turned);
-  }
-  const CaseIdentity& turns = told ? first_.identity : turned;
   known.name = named->name;
-  known.withTurns = named->name;
-  const auto say = [&known](char face, int quarters, std::string_view where) {
-    const std::string turn = QuarterTurns(face, quarters);
-    if (turn.empty()) return;
-    known.withTurns += ", ";
-    known.withTurns += turn;
-    known.withTurns += where;
-  };
-  say('U', turns.before - named->reference.before, " before");
-  say('U', turns.after - named->reference.after, " after");
-  say('y', turns.y - named->reference.y, "");
+  // Each line's own turns around the name: a turned line is its sequence's
+  // first seen from another side.
+  const std::optional<CaseTurns> turns = TurnsAround(algorithm, named->reference, first_.stage);
+  const std::string_view slot = first_.stage == Stage::F2l ? state.OpenSlot() : std::string_view();
+  known.withTurns = turns ? NameWithTurns(named->name, *turns, slot) : named->name;
   return known;
 }
 

@@ -22,8 +22,9 @@ enum class CountRows { One, Two };
 std::string MoveCountsText(const MoveCounts& counts, CountRows rows = CountRows::One);
 
 // What is known of the case a listing line solves, once names are used:
-// the name it goes by and that name with the turns that make the line's
-// case the named one ("PLL T, U' before"), both empty when it has none; the
+// the name it goes by and that name with the turns the line makes around
+// the name's algorithm ("(U') PLL T (U2)", "F2L 3 · BR"), both empty when
+// it has none; the
 // U turn its picture's arrows leave for after them; the
 // stage it is told under; and which case it is, the same text for two lines
 // exactly when they solve the same case under that stage (told on a
@@ -32,14 +33,19 @@ struct LineCase {
   std::string name;
   std::string withTurns;
   // "then U" and the like when the picture's arrows leave a U turn for
-  // after them (see ArrowsThenTurn), else "".
+  // after them (see ArrowsThenTurn), else ""; that turn in quarters.
   std::string then;
+  int thenTurn = 0;
   std::string identity;  // the stage's name, ':', the case's key
   Stage stage = Stage::Full;
+  // Whether the line does on the cube what its sequence's first line does
+  // seen from the line's side. Not so in the plain reading for a sequence
+  // with a rotation or a wide move, whose letters it turns as plain letters.
+  bool seenTurned = true;
 };
 
 // What a caption says of a line's case: its name with its turns and the U
-// turn its arrows leave, ", " between ("PLL T, U' before, then U"), or "".
+// turn its arrows leave, ", " between ("(U') PLL T, then U"), or "".
 std::string CaseCaption(const LineCase& found);
 
 // Makes everything shown beside the picture of a listing line's case, for
@@ -79,7 +85,7 @@ class LineCases {
   const CaseNames* names_ = nullptr;
   bool linesAreTurns_ = false;
   MoveCounts counts_;  // of the sequence whose lines are being made
-  // The sequence's first line and its case, when lines are turns.
+  // The sequence's first line and its case (told once when lines are turns).
   struct FirstLine {
     Permutation algorithm;
     Stage stage = Stage::Full;

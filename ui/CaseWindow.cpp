@@ -76,7 +76,7 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
 }
 
 void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                          const QString& name, const QString& caseName) {
+                          const QString& name, const QString& about, const QString& caseName) {
   problem_->hide();
   QSvgWidget* picture = pictures_[line];
   svgs_[line] = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
@@ -87,12 +87,8 @@ void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::
   picture->setToolTip(description);
   picture->setAccessibleName(description);
   picture->show();
-  // The name, then each of its turns on a row of its own: a caption is narrow.
-  const QString named =
-      caseName.isEmpty()
-          ? QString()
-          : QString(caseName).replace(QStringLiteral(", "), QStringLiteral("\n")) + u'\n';
-  SetCaption(line, AngleName(line) + u'\n' + named +
+  caseNames_[line] = caseName;
+  SetCaption(line, AngleName(line) + u'\n' + (about.isEmpty() ? QString() : about + u'\n') +
                        QString::fromStdString(cube::MoveCountsText(counts, cube::CountRows::Two)));
 }
 
@@ -116,6 +112,7 @@ void CaseWindow::SetCaption(std::size_t line, const QString& caption) {
 void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
   problem_->hide();
   svgs_[line].clear();
+  caseNames_[line].clear();
   pictures_[line]->load(QByteArray());
   pictures_[line]->hide();
   SetCaption(line, AngleName(line) + u'\n' + why);
@@ -124,6 +121,7 @@ void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
 void CaseWindow::ShowNoCases(const QString& why) {
   for (std::size_t line = 0; line < kLines; ++line) {
     svgs_[line].clear();
+    caseNames_[line].clear();
     pictures_[line]->load(QByteArray());
     pictures_[line]->hide();
     SetCaption(line, AngleName(line));
@@ -163,6 +161,17 @@ void CaseWindow::CopyPicture(std::size_t line) const {
   QGuiApplication::clipboard()->setMimeData(image);
 }
 
+QString CaseWindow::SuggestedFileName(std::size_t line, ImageFormat format) const {
+  // A name may hold what a file name may not, or what a shell would mind:
+  // white space and slashes become hyphens.
+  QString base = caseNames_[line].trimmed();
+  for (QChar& c : base) {
+    if (c.isSpace() || c == u'/' || c == u'\\' || !c.isPrint()) c = u'-';
+  }
+  if (base.isEmpty() || base.startsWith(u'.')) base = QStringLiteral("case");
+  return base + (format == ImageFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg"));
+}
+
 QString CaseWindow::SavePicture(std::size_t line, const QString& path, ImageFormat format) const {
   if (svgs_[line].isEmpty()) return QCoreApplication::translate("CaseWindow", "no picture");
   if (format == ImageFormat::Png) {
@@ -184,7 +193,7 @@ void CaseWindow::SavePictureAs(std::size_t line, ImageFormat format) {
       this,
       png ? QCoreApplication::translate("CaseWindow", "Save as PNG")
           : QCoreApplication::translate("CaseWindow", "Save as SVG"),
-      png ? QStringLiteral("case.png") : QStringLiteral("case.svg"),
+      SuggestedFileName(line, format),
       png ? QStringLiteral("PNG (*.png)") : QStringLiteral("SVG (*.svg)"));
   if (path.isEmpty()) return;
   const QString problem = SavePicture(line, path, format);

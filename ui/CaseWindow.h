@@ -27,10 +27,10 @@ class CaseWindow : public QWidget {
 
   // Line `line`'s picture, as SVG text, the counts of its moves, and the
   // short name of the sequence it pictures, for its tool tip and screen
-  // readers.
-  // `caseName`, when not empty, names the case in the caption.
+  // readers. `about`, when not empty, is said of the case in the caption,
+  // a row a line; `caseName` names the case, and a saved picture after it.
   void ShowCase(std::size_t line, const std::string& svg, const cube::MoveCounts& counts,
-                const QString& name, const QString& caseName = {});
+                const QString& name, const QString& about = {}, const QString& caseName = {});
   // No picture for line `line`, and why, under its angle.
   void ShowNoCase(std::size_t line, const QString& why);
   // No pictures, and why: the text is not cube notation.
@@ -47,6 +47,9 @@ class CaseWindow : public QWidget {
   QImage PictureImage(std::size_t line) const;
   void CopyPicture(std::size_t line) const;
   enum class ImageFormat { Png, Svg };
+  // The file name "Save as…" suggests for line `line`'s picture: its case's
+  // name, "PLL-T.png", or "case.png".
+  QString SuggestedFileName(std::size_t line, ImageFormat format) const;
   // Saves line `line`'s picture to `path`; what went wrong, or "" when it
   // was saved whole.
   QString SavePicture(std::size_t line, const QString& path, ImageFormat format) const;
@@ -62,7 +65,8 @@ class CaseWindow : public QWidget {
   void SavePictureAs(std::size_t line, ImageFormat format);
 
   std::array<QSvgWidget*, kLines> pictures_{};
-  std::array<QByteArray, kLines> svgs_;  // what each picture shows
+  std::array<QByteArray, kLines> svgs_;    // what each picture shows
+  std::array<QString, kLines> caseNames_;  // the name of each picture's case
   std::array<QLabel*, kLines> captions_{};
   QLabel* problem_ = nullptr;
 };

@@ -303,8 +303,24 @@ void TForm1::ShowCase(const ListingLine& line) {
   std::string picture;
   cube::LineCase found;
   lineCases_.AppendPicture(picture, line, &found);
+  // The case's name with its turns, the U turn its arrows leave, and, where
+  // the plain reading turned a rotation's or a wide move's letters as plain
+  // letters, that the picture is not the sequence's case from this side.
+  QStringList rows;
+  if (!found.withTurns.empty()) rows.push_back(ToQString(found.withTurns));
+  if (found.thenTurn != 0) {
+    rows.push_back(QCoreApplication::translate("TForm1", "then %1")
+                       .arg(ToQString(cube::QuarterTurns('U', found.thenTurn))));
+  }
+  if (!found.seenTurned) {
+    rows.push_back(QCoreApplication::translate(
+        "TForm1",
+        "Not the case seen from this side: rotations and wide moves are read as "
+        "plain letters; \"Full cube notation\" reads them"));
+  }
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
-                   ToQString(cube::ShortName(line.sequence)), ToQString(cube::CaseCaption(found)));
+                   ToQString(cube::ShortName(line.sequence)), rows.join(u'\n'),
+                   ToQString(found.name));
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {

@@ -51,6 +51,14 @@
         <source>No cases: column %1: %2</source>
         <translation>図はありません: %1 文字目: %2</translation>
     </message>
+    <message>
+        <source>then %1</source>
+        <translation>そのあと %1</translation>
+    </message>
+    <message>
+        <source>Not the case seen from this side: rotations and wide moves are read as plain letters; &quot;Full cube notation&quot; reads them</source>
+        <translation>この向きから見た状態ではありません: 持ち替えと 2 層回しはただの文字として読まれます。「完全なキューブ記法で読む」で読めます</translation>
+    </message>
 </context>
 <context>
     <name>CaseWindow</name>

@@ -1,6 +1,7 @@
 #include "calc/notation/NotationParser.h"
 
 #include "calc/QuotedText.h"
+#include "calc/WhiteSpace.h"
 
 #include <algorithm>
 #include <array>
@@ -11,15 +12,6 @@ namespace seqshift::notation {
 
 namespace {
 
-// Multi-byte UTF-8 characters that separate parts as white space does, as the
-// plain listing counts them: U+0085, U+00A0, U+1680, U+180E, U+2000..U+200A,
-// U+2028, U+2029, U+202F, U+205F and U+3000.
-constexpr std::array<std::string_view, 20> kWideSpaces = {
-    "\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE1\xA0\x8E", "\xE2\x80\x80",
-    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
-};
 // U+2028, which ends a line as a line break does.
 constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
 // The typographic primes of word processors and web pages.
@@ -302,25 +294,14 @@ class Parser {
   // White space, and comments from "//" to the end of their lines.
   void SkipSpace() {
     while (!AtEnd()) {
-      const char c = text_[pos_];
-      if (c == ' ' || (c >= '\t' && c <= '\r')) {
-        ++pos_;
+      if (const std::size_t space = WhiteSpaceLength(text_.substr(pos_)); space > 0) {
+        pos_ += space;
         continue;
       }
-      if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+      if (text_.substr(pos_).starts_with("//")) {
         comment_ = pos_;
         pos_ = EndOfLine(pos_ + 2);
         continue;
-      }
-      if (static_cast<unsigned char>(c) >= 0xC2) {
-        const std::string_view rest = text_.substr(pos_);
-        const auto* const space =
-            std::find_if(kWideSpaces.begin(), kWideSpaces.end(),
-                         [rest](std::string_view s) { return rest.starts_with(s); });
-        if (space != kWideSpaces.end()) {
-          pos_ += space->size();
-          continue;
-        }
       }
       // Something to read follows: a comment before it is not where the text ends.
       comment_.reset();

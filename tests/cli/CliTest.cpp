@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -214,9 +215,11 @@ TEST(Cli, DiagramsPutAPictureBeforeEachLineAndChangeNoListing) {
     const bool notation = i < 4 || i >= 8;
     EXPECT_EQ(lines[i].first.empty(), !notation) << "line " << i;
     if (notation) {
-      // The Sune is OLL 27, the other an A perm: the name leads the title.
-      const std::string title = i < 4 ? "<title>OLL 27" : "<title>PLL Aa";
-      EXPECT_NE(lines[i].first.find(title), std::string::npos) << lines[i].first;
+      // The Sune is OLL 27, the other an A perm: the name, with the U turn
+      // before it that lines it up, leads the title.
+      const std::regex title(i < 4 ? "<title>(\\(U['2]?\\) )?OLL 27[ .]"
+                                   : "<title>(\\(U['2]?\\) )?PLL Aa[ .]");
+      EXPECT_TRUE(std::regex_search(lines[i].first, title)) << lines[i].first;
       EXPECT_NE(lines[i].first.find("Case after the inverse of: "), std::string::npos);
     }
   }

@@ -66,17 +66,18 @@ TEST(Identify, NamesEachCaseWithTheTurnsThatMakeItTheNamedOne) {
   // stage, name, U before, U after, y, key, sequence
   EXPECT_EQ(lines[0][0], "pll");
   EXPECT_EQ(lines[0][1], "PLL T");
-  EXPECT_EQ(lines[0][2], "U'");  // U' then "U T U2" then U2 is the T itself
+  // The turns the line makes around the name's algorithm: "(U) T (U2)".
+  EXPECT_EQ(lines[0][2], "U");
   EXPECT_EQ(lines[0][3], "U2");
   EXPECT_EQ(lines[0][6], "U " + kTPerm + " U2");
   EXPECT_EQ(lines[1][1], "PLL Jb");
   EXPECT_EQ((std::vector<std::string>(lines[1].begin() + 2, lines[1].begin() + 5)),
             (std::vector<std::string>{"-", "-", "-"}));
-  // Not notation: the note, and "-" fields.
-  EXPECT_EQ(lines[2], (std::vector<std::string>{"pll", "-", "-", "-", "-", "-", "[R,"}));
+  // Not notation: the note, and "-" in every field but the sequence.
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"-", "-", "-", "-", "-", "-", "[R,"}));
   EXPECT_EQ(run.err,
             "seqshift-cli: line 3, column 4: expected ']' to close the bracket opened at column "
-            "1; listed as plain text\n");
+            "1; not read as notation\n");
   EXPECT_EQ(lines[3][1], "-");
   // Seen from another side, the same case: the key is the case's.
   EXPECT_EQ(lines[4][1], "PLL T");

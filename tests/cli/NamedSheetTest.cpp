@@ -61,8 +61,8 @@ TEST(NamedPictures, EachPictureNamesItsCaseWithTheTurnsThatMakeItTheNamedOne) {
     EXPECT_EQ(picture.caseName, "PLL T");
     EXPECT_EQ(testing::XmlProblem(picture.svg), "");
   }
-  // U' before "U T" is the T itself.
-  EXPECT_EQ(pictures[0].titleName, "PLL T, U' before");
+  // "U T" is the T done after a U, as cubers write it.
+  EXPECT_EQ(pictures[0].titleName, "(U) PLL T");
   // Without a stage, each case is named under the most specific set that
   // fits it; a case no set names has no data-case.
   const ProcessResult unstaged =

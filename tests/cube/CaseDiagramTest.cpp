@@ -700,6 +700,107 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
   for (const auto& [set, of] : sets) EXPECT_EQ(modelKeys[set].size(), of.cases) << set;
 }
 
+// The built-in names files' lines: stage, name and reference algorithm.
+struct BuiltInName {
+  std::string set;
+  std::string name;
+  std::string algorithm;
+};
+
+std::vector<BuiltInName> BuiltInNameLines() {
+  std::vector<BuiltInName> lines;
+  std::istringstream text{std::string(cube::BuiltInNames())};
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.starts_with("#")) continue;
+    const std::string set = line.substr(0, line.find(':'));
+    std::string name = line.substr(set.size() + 2, line.find('=') - set.size() - 2);
+    name.erase(name.find_last_not_of(' ') + 1);
+    lines.push_back({set, name, line.substr(line.find('=') + 2)});
+  }
+  return lines;
+}
+
+// y^c U^b (A) U^a y^-c as notation, the U turn after being of the layer
+// under the U centre however A leaves the cube held.
+std::string AroundAlgorithm(const std::string& algorithm, const cube::CaseTurns& turns) {
+  const std::string undone = ModelHolding(CubeModel::Apply(Parsed(algorithm))).Undone();
+  return cube::QuarterTurns('y', turns.y) + " " + cube::QuarterTurns('U', turns.before) + " (" +
+         algorithm + ") " + undone + " " + cube::QuarterTurns('U', turns.after) + " " +
+         cube::QuarterTurns('y', -turns.y);
+}
+
+int TurnsMade(int quarters) {
+  return quarters % 4 != 0 ? 1 : 0;
+}
+
+TEST(CaseNames, ANamesTurnsAreTheOnesTheLineMakesAroundItsAlgorithm) {
+  cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
+  const std::map<std::string, std::pair<cube::Stage, std::set<int>>> sets = {
+      {"pll", {cube::Stage::Pll, Homes({"U 1-9", "RFLB 1-3"})}},
+      {"oll", {cube::Stage::Oll, Homes({"U 1-9"})}},
+      {"f2l", {cube::Stage::F2l, Homes({"D 1-9", "RFLB 4-9"})}},
+      {"coll", {cube::Stage::Coll, Homes({"U 1-9", "RFLB 1 3"})}},
+  };
+  for (const BuiltInName& named : BuiltInNameLines()) {
+    SCOPED_TRACE(named.name);
+    const auto& [stage, shown] = sets.at(named.set);
+    for (int way = 0; way < 64; ++way) {
+      const cube::CaseTurns made{way / 4 % 4, way % 4, way / 16};
+      const std::string line = AroundAlgorithm(named.algorithm, made);
+      SCOPED_TRACE(line);
+      const cube::Permutation done = cube::AlgorithmPermutation(Parsed(line));
+      const cube::CaseNames::Named* found = names.Find(stage, cube::IdentifyCase(done, stage));
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(found->name, named.name);
+      const std::optional<cube::CaseTurns> turns = cube::TurnsAround(done, found->reference, stage);
+      ASSERT_TRUE(turns.has_value());
+      // The line does on the stage's stickers what its turns around the
+      // name's algorithm do, by the tests' model.
+      EXPECT_EQ(ModelMaskedCase(line, shown),
+                ModelMaskedCase(AroundAlgorithm(named.algorithm, *turns), shown));
+      if (named.set == "f2l") {
+        // The last layer does not matter: no turn after, and the y turn
+        // only where the slot is another.
+        EXPECT_EQ(turns->after, 0);
+        EXPECT_EQ(turns->y == 0, made.y == 0);
+      } else {
+        // The last layer alone moves: a y turn is U turns around it, and
+        // no more turns than the line was made with.
+        EXPECT_EQ(turns->y, 0);
+        EXPECT_LE(TurnsMade(turns->before) + TurnsMade(turns->after),
+                  TurnsMade(made.before + made.y) + TurnsMade(made.after - made.y));
+      }
+    }
+  }
+}
+
+TEST(CaseNames, ACaseIsSaidAsCubersWriteIt) {
+  cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
+  const std::string tPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
+  const std::pair<std::string, std::string> said[] = {
+      {"U' R U R' U R U2 R'", "(U') OLL 27"},   {"R U R' U R U2 R'", "OLL 27"},
+      {"R' U' R", "F2L 3 \u00B7 BR"},           {"F' U' F", "F2L 3 \u00B7 FR"},
+      {"U " + tPerm + " U2", "(U) PLL T (U2)"}, {tPerm + " U'", "PLL T (U')"},
+      {"y' R U R' y", "F2L 4 \u00B7 FL"},
+  };
+  for (const auto& [algorithm, words] : said) {
+    SCOPED_TRACE(algorithm);
+    const cube::Permutation done = cube::AlgorithmPermutation(Parsed(algorithm));
+    const cube::Stage stage = cube::NamingStage(done);
+    const cube::CaseNames::Named* named = names.Find(stage, cube::IdentifyCase(done, stage));
+    ASSERT_NE(named, nullptr);
+    const std::optional<cube::CaseTurns> turns = cube::TurnsAround(done, named->reference, stage);
+    ASSERT_TRUE(turns.has_value());
+    const std::string slot(stage == cube::Stage::F2l
+                               ? cube::CaseState::OfPermutation(done).OpenSlot()
+                               : std::string_view());
+    EXPECT_EQ(cube::NameWithTurns(named->name, *turns, slot), words);
+  }
+  EXPECT_EQ(cube::NameWithTurns("Mine", {1, 3, 1}), "y (U) Mine (U') y'");
+}
+
 TEST(CaseNames, TheBuiltInNamesAgreeWithPublishedLists) {
   cube::CaseNames names;
   names.Read(cube::BuiltInNames());
@@ -761,19 +862,14 @@ TEST(CaseIdentity, AListingsLinesAreItsCaseSeenFromTurnedSides) {
   for (int i = 0; i < 40; ++i) algorithms.push_back(notation::RenderNotation(random.Tree(1)));
   for (const std::string& algorithm : algorithms) {
     SCOPED_TRACE(algorithm);
-    for (const Stage stage : {Stage::Full, Stage::Oll, Stage::Pll, Stage::F2l, Stage::Cmll}) {
+    for (const Stage stage : {Stage::Full, Stage::Oll, Stage::Pll, Stage::F2l, Stage::Coll}) {
       const cube::CaseIdentity first = Identity(algorithm, stage);
       for (const Turn turn : kTurns) {
         const cube::Permutation done =
             cube::AlgorithmPermutation(TurnedLine(algorithm, static_cast<int>(turn)));
         EXPECT_EQ(done, cube::SeenTurned(cube::AlgorithmPermutation(Parsed(algorithm)),
                                          static_cast<int>(turn)));
-        const cube::CaseIdentity found = cube::IdentifyCase(done, stage);
-        const cube::CaseIdentity turned = cube::TurnedIdentity(first, static_cast<int>(turn));
-        EXPECT_EQ(turned.key, found.key);
-        EXPECT_EQ(turned.ways, found.ways);
-        EXPECT_EQ(std::tie(turned.y, turned.before, turned.after),
-                  std::tie(found.y, found.before, found.after));
+        EXPECT_EQ(cube::IdentifyCase(done, stage).key, first.key);
       }
     }
   }

@@ -211,10 +211,12 @@ class Form1Test : public QObject {
     QList<QImage> first;
     for (std::size_t line = 0; line < 4; ++line) {
       QVERIFY(form->Cases()->Picture(line)->renderer()->isValid());
-      // A Sune from every side is OLL 27, with the U turn that lines it up.
+      // A Sune from every side is OLL 27, after the U turn that lines it up.
       const QStringList rows = form->Cases()->Caption(line)->text().split(u'\n');
       QCOMPARE(rows.first(), angles[static_cast<qsizetype>(line)]);
-      QCOMPARE(rows[1], QStringLiteral("OLL 27"));
+      const QString said[] = {QStringLiteral("OLL 27"), QStringLiteral("(U') OLL 27"),
+                              QStringLiteral("(U2) OLL 27"), QStringLiteral("(U) OLL 27")};
+      QCOMPARE(rows[1], said[line]);
       QCOMPARE(rows.sliced(rows.size() - 2).join(u'\n'),
                QStringLiteral("HTM 7 \u00B7 STM 7\nQTM 8 \u00B7 ETM 7"));
       first.push_back(form->Cases()->Picture(line)->grab().toImage());
@@ -228,13 +230,22 @@ class Form1Test : public QObject {
       QVERIFY(form->Cases()->Picture(line)->grab().toImage() !=
               first[static_cast<qsizetype>(line)]);
     }
-    // A built-in case is named, with the turns that make it the named one,
-    // and the U turn its arrows leave for after them.
+    // A built-in case is named, with the turns the line makes around it as
+    // cubers write them, and the U turn its arrows leave for after them; a
+    // saved picture is named after its case.
     form->Edit1->setText(QStringLiteral("U R U R' U' R' F R2 U' R' U' R U R' F' U2"));
     QCOMPARE(form->Cases()->Caption(0)->text(),
-             QStringLiteral("as-is\nPLL T\nU' before\nU2 after\nthen U'\nHTM 16 \u00B7 STM 16\n"
+             QStringLiteral("as-is\n(U) PLL T (U2)\nthen U'\nHTM 16 \u00B7 STM 16\n"
                             "QTM 18 \u00B7 ETM 16"));
-    QVERIFY(form->Cases()->Caption(2)->text().contains(QStringLiteral("\nPLL T\n")));
+    QVERIFY(form->Cases()->Caption(2)->text().contains(QStringLiteral(" PLL T")));
+    QCOMPARE(form->Cases()->SuggestedFileName(0, seqshift::CaseWindow::ImageFormat::Png),
+             QStringLiteral("PLL-T.png"));
+    form->Edit1->setText(QStringLiteral("R U R' U R U2 R'"));
+    QCOMPARE(form->Cases()->SuggestedFileName(1, seqshift::CaseWindow::ImageFormat::Svg),
+             QStringLiteral("OLL-27.svg"));
+    form->Edit1->setText(QStringLiteral("R U R' F"));
+    QCOMPARE(form->Cases()->SuggestedFileName(0, seqshift::CaseWindow::ImageFormat::Png),
+             QStringLiteral("case.png"));
     // Counts past 64 bits say so; the captions are cut to the pictures'
     // width, whole in their tool tips, and the window keeps its width.
     const int width = form->Cases()->width();
@@ -272,6 +283,17 @@ class Form1Test : public QObject {
                 .section(u'\n', 1, 1)
                 .endsWith(QStringLiteral("<br>r U F' U F U2 r'")));
     QCOMPARE(form->Cases()->Picture(1)->grab().toImage(), asShown);
+    // That is not the sequence's case from the side, and the caption says
+    // so, and what reads it; lines that are turns say nothing.
+    const QString note = QStringLiteral("\"Full cube notation\" reads them");
+    QVERIFY(!form->Cases()->Caption(0)->toolTip().contains(note));
+    for (std::size_t line = 1; line < 4; ++line)
+      QVERIFY(form->Cases()->Caption(line)->toolTip().contains(note));
+    form->Edit1->setText(QStringLiteral("R U R' U R U2 R'"));
+    for (std::size_t line = 0; line < 4; ++line) {
+      QVERIFY(!form->Cases()->Caption(line)->toolTip().contains(note));
+      QVERIFY(!form->Cases()->Caption(line)->text().contains(QStringLiteral("Not the case")));
+    }
     // "R ]" and its turns are not notation.
     form->Edit1->setText(QStringLiteral("R ]"));
     for (std::size_t line = 0; line < 4; ++line) {
