@@ -25,6 +25,39 @@ CommandLine UsageError(std::string error) {
   return commandLine;
 }
 
+// The options that set one value: given twice, they must agree.
+constexpr std::string_view kSingleValued[] = {"--notation", "--mirror", "--view", "--colours",
+                                              "--stage",    "--title",  "--max-line-bytes"};
+
+// An option given twice with different values, such as "--stage=oll" and
+// "--stage=pll", which a run would otherwise settle silently; or "".
+std::string RepeatedOption(const std::vector<std::string_view>& arguments) {
+  struct Given {
+    std::string_view option;  // "--stage"
+    std::string_view value;   // "--stage=oll", "--view=net" for --net
+    std::string_view argument;
+  };
+  std::vector<Given> seen;
+  for (const std::string_view argument : arguments) {
+    if (argument == "--") break;
+    // --net is --view=net.
+    const std::string_view given = argument == "--net" ? "--view=net" : argument;
+    const std::string_view option = given.substr(0, given.find('='));
+    if (std::find(std::begin(kSingleValued), std::end(kSingleValued), option) ==
+        std::end(kSingleValued)) {
+      continue;
+    }
+    for (const Given& earlier : seen) {
+      if (earlier.option == option && earlier.value != given) {
+        return Quoted(earlier.argument) + " and " + Quoted(argument) +
+               " contradict each other; give " + std::string(option) + " once";
+      }
+    }
+    seen.push_back({option, given, argument});
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -33,6 +66,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   bool pictureOptionAsked = false;
   bool stageAsked = false;
   bool titleAsked = false;
+  bool groupAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
@@ -58,14 +92,17 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--identify") {
       commandLine.identify = true;
     } else if (argument.starts_with("--names=")) {
-      commandLine.namesFile = argument.substr(std::string_view("--names=").size());
-      if (commandLine.namesFile.empty()) return UsageError("--names: the names file is missing");
+      const std::string_view file = argument.substr(std::string_view("--names=").size());
+      if (file.empty()) return UsageError("--names: the names file is missing");
+      commandLine.namesFiles.emplace_back(file);
     } else if (argument == "--page") {
       commandLine.page = true;
     } else if (argument == "--group") {
       commandLine.group = true;
+      groupAsked = true;
     } else if (argument.starts_with("--title=")) {
       commandLine.title = argument.substr(std::string_view("--title=").size());
+      if (commandLine.title.empty()) return UsageError("--title: the title is empty");
       titleAsked = true;
     } else if (argument == "--net") {
       commandLine.diagramStyle.view = cube::DiagramView::Net;
@@ -121,6 +158,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       return UsageError(std::move(error));
     }
   }
+  if (std::string repeated = RepeatedOption(arguments); !repeated.empty())
+    return UsageError(std::move(repeated));
   // A mirror is made of the notation's tree: it needs the full reading.
   bool plainAsked = false;
   for (const std::string_view argument : arguments) {
@@ -150,15 +189,18 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
           "--diagrams, --page or --mirror");
     commandLine.listing.reading = Reading::Full;
     stageAsked = false;
-  } else if (!commandLine.namesFile.empty() && !commandLine.listing.cases) {
+  } else if (!commandLine.namesFiles.empty() && !commandLine.listing.cases) {
     return UsageError(
         "--names names the cases of --identify and the pictures; it goes with --identify or "
         "--diagrams");
   }
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
-    if (plainAsked)
-      return UsageError("--diagrams reads full notation; it does not go with --notation=plain");
+    if (plainAsked) {
+      return UsageError(std::string(groupAsked ? "--group draws the pictures, which read"
+                                               : "--diagrams reads") +
+                        " full notation; it does not go with --notation=plain");
+    }
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
     return UsageError("--view, --net and --colours change the pictures; they go with --diagrams");
@@ -194,10 +236,9 @@ std::string HelpText(std::string_view programName) {
          "                        (for the other hand: R and L swap, every turn\n"
          "                        reversed); --mirror=S across the S slice (F and B swap);\n"
          "                        reads full notation\n"
-         "      --diagrams        put a picture of the case each line solves before it:\n"
-         "                        the last layer from above (with arrows when its pieces\n"
-         "                        only move) when the first two layers are solved, else\n"
-         "                        U, F and R from their corner; reads full notation\n"
+         "      --diagrams        put a picture of the case each line solves before it\n"
+         "                        (see --view), named when a set names it; reads full\n"
+         "                        notation\n"
          "      --view=VIEW       how the pictures show each case: auto (the default:\n"
          "                        the last layer from above when the first two layers\n"
          "                        are solved, else the top corner that shows every piece\n"
@@ -215,10 +256,13 @@ std::string HelpText(std::string_view programName) {
          "      --identify        instead of the listing, print one line for each\n"
          "                        sequence: the stage, the name of the case it solves (or\n"
          "                        -), the U turn before it, the U turn after it and the y\n"
-         "                        turn that make it that case, the case's key and the\n"
-         "                        sequence, separated by tabs; equal keys, equal cases\n"
-         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM; the\n"
-         "                        built-in PLL, OLL and F2L names name the rest\n"
+         "                        turn it makes around that case's algorithm (Y B ALG A\n"
+         "                        Y'), the case's key and the sequence, separated by\n"
+         "                        tabs; equal keys, equal cases\n"
+         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM; may be\n"
+         "                        given again, a later file's name winning for the same\n"
+         "                        case; the built-in PLL, OLL, F2L, COLL and CMLL names\n"
+         "                        name the rest\n"
          "      --page            write one HTML page, an algorithm sheet: a table with\n"
          "                        the four lines of each sequence side by side, their\n"
          "                        move counts (HTM, STM, QTM, ETM) and, with pictures,\n"

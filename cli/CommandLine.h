@@ -30,9 +30,10 @@ struct CommandLine {
   cube::DiagramStyle diagramStyle;
   // --identify: one line for each sequence naming the case it solves
   // instead of its listing, under --stage; --names=FILE, a cuber's own
-  // named cases, for --identify and the pictures.
+  // named cases, for --identify and the pictures, given as often as there
+  // are files, a later file's name winning for the same case.
   bool identify = false;
-  std::string namesFile;
+  std::vector<std::string> namesFiles;
   // --page: the whole output as one HTML document, an algorithm sheet with
   // the four lines of each sequence side by side and their move counts;
   // --group, its sequences gathered under their cases, with pictures.

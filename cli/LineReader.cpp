@@ -37,7 +37,7 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
       if (got < 0) {
         buffer.resize(unfinished);
         if (errno == EINTR) continue;
-        throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+        throw std::system_error(errno, std::generic_category(), "cannot read " + source_);
       }
       buffer.resize(unfinished + static_cast<std::size_t>(got));
       if (got == 0) break;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace seqshift {
 
@@ -21,7 +22,9 @@ class LineTooLong : public std::runtime_error {
 // no more than a read chunk past the limit is ever held.
 class LineReader {
  public:
-  LineReader(int fd, std::size_t maxLineBytes) : fd_(fd), maxLineBytes_(maxLineBytes) {}
+  // `source` names what is read in the message of a read error.
+  LineReader(int fd, std::size_t maxLineBytes, std::string source = "standard input")
+      : fd_(fd), maxLineBytes_(maxLineBytes), source_(std::move(source)) {}
 
   // Calls `onLine` for each line, which may change or take the string it is
   // given: a line longer than a read is the reader's own buffer, handed over
@@ -38,6 +41,7 @@ class LineReader {
 
   int fd_;
   std::size_t maxLineBytes_;
+  std::string source_;
 };
 
 }  // namespace seqshift

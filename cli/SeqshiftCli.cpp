@@ -1,12 +1,16 @@
 #include "cli/SeqshiftCli.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "calc/QuotedText.h"
 #include "cli/AlgorithmSheet.h"
@@ -64,29 +68,47 @@ void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listin
   out.Write(sheet::End());
 }
 
-// The built-in named cases, then those --names gives, which win; a file
-// that cannot be read or is wrong is a usage error, "FILE:LINE:COLUMN:
-// reason".
-cube::CaseNames ReadNames(const std::string& file) {
+// The built-in named cases, then those of each --names file in turn, a
+// later one's name winning for the same case. A file that cannot be read or
+// is wrong is a usage error, "FILE:LINE:COLUMN: reason", and no file is half
+// used: the run ends.
+cube::CaseNames ReadNames(const CommandLine& commandLine) {
   cube::CaseNames names;
   names.Read(cube::BuiltInNames());
-  if (file.empty()) return names;
-  std::ifstream stream(file, std::ios::binary);
-  std::ostringstream text;
-  if (!stream || !(text << stream.rdbuf()) || stream.bad()) {
-    throw UsageFailure("--names: cannot read " + Quoted(file));
-  }
-  try {
-    names.Read(text.str());
-  } catch (const cube::NamesFileError& wrong) {
-    throw UsageFailure(file + ":" + wrong.what());
+  for (const std::string& file : commandLine.namesFiles) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      throw UsageFailure("--names: cannot read " + Quoted(file) + ": " + std::strerror(errno));
+    }
+    const struct Closing {
+      int fd;
+      ~Closing() { ::close(fd); }
+    } closing{fd};
+    cube::CaseNames::File read;
+    try {
+      // A line at a time, so a file of no line breaks (/dev/zero) ends at
+      // the line limit instead of filling memory.
+      LineReader reader(closing.fd, commandLine.maxLineBytes, Quoted(file));
+      reader.ForEachLine([&](std::string& line) { read.ReadLine(line); }, [] {});
+    } catch (const cube::NamesFileError& wrong) {
+      throw UsageFailure(file + ":" + wrong.what());
+    } catch (const LineTooLong& tooLong) {
+      throw UsageFailure(file + ": " + tooLong.what());
+    } catch (const std::system_error& failed) {
+      throw UsageFailure("--names: " + std::string(failed.what()));
+    }
+    try {
+      read.AddTo(names);
+    } catch (const cube::NamesFileError& wrong) {
+      throw UsageFailure(file + ":" + wrong.what());
+    }
   }
   return names;
 }
 
 int IdentifyCases(const CommandLine& commandLine, int inputFd, OutputStream& out,
                   std::FILE* errors) {
-  const cube::CaseNames names = ReadNames(commandLine.namesFile);
+  const cube::CaseNames names = ReadNames(commandLine);
   const Identifier identifier(commandLine, names);
   if (commandLine.action == CommandLine::Action::ListSequences) {
     std::size_t number = 0;
@@ -147,7 +169,7 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
          const EngineFactory& engineFactory) {
   // Pictures name their cases.
   std::optional<cube::CaseNames> names;
-  if (commandLine.listing.cases) names = ReadNames(commandLine.namesFile);
+  if (commandLine.listing.cases) names = ReadNames(commandLine);
   if (commandLine.group) {
     ListGrouped(commandLine, inputFd, out, errors, engineFactory, *names);
     return 0;

@@ -27,7 +27,8 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
       {{"R", "-x"}, Action::UsageError, {}},
       {{"--verbose"}, Action::UsageError, {}},
       {{"--notation=full", "R"}, Action::ListSequences, {"R"}, Notation::Full},
-      {{"--notation=full", "--notation=plain"}, Action::ListStandardInput, {}, Notation::Plain},
+      {{"--notation=full", "--notation=plain"}, Action::UsageError, {}},
+      {{"--notation=full", "--notation=full"}, Action::ListStandardInput, {}, Notation::Full},
       // A mirror reads full notation, and not with the plain reading asked for.
       {{"--mirror=M", "R"}, Action::ListSequences, {"R"}, Notation::Full},
       {{"--mirror=S"}, Action::ListStandardInput, {}, Notation::Full},
@@ -89,6 +90,34 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
   EXPECT_EQ(ParseCommandLine({"--diagrams", "--view=top"}).diagramStyle.view,
             cube::DiagramView::Top);
   EXPECT_EQ(ParseCommandLine({"--diagrams", "--net"}).diagramStyle.view, cube::DiagramView::Net);
+}
+
+TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
+  const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+      {{"--diagrams", "--stage=oll", "--stage=pll"},
+       "'--stage=oll' and '--stage=pll' contradict each other; give --stage once"},
+      {{"--page", "--title=A", "--title=B"},
+       "'--title=A' and '--title=B' contradict each other; give --title once"},
+      {{"--diagrams", "--net", "--view=top"},
+       "'--net' and '--view=top' contradict each other; give --view once"},
+      {{"--mirror=M", "--mirror=S"},
+       "'--mirror=M' and '--mirror=S' contradict each other; give --mirror once"},
+      {{"--page", "--title="}, "--title: the title is empty"},
+      {{"--page", "--group", "--notation=plain"},
+       "--group draws the pictures, which read full notation; it does not go with "
+       "--notation=plain"},
+  };
+  for (const auto& [arguments, error] : cases) {
+    const CommandLine commandLine = ParseCommandLine(arguments);
+    EXPECT_EQ(commandLine.action, Action::UsageError) << error;
+    EXPECT_EQ(commandLine.error, error);
+  }
+  // The same value twice says nothing new, and --names may name many files.
+  EXPECT_EQ(ParseCommandLine({"--diagrams", "--net", "--view=net", "--stage=oll", "--stage=oll"})
+                .action,
+            Action::ListStandardInput);
+  EXPECT_EQ(ParseCommandLine({"--identify", "--names=a", "--names=b"}).namesFiles,
+            (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {

@@ -110,6 +110,20 @@ TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
       {"oll: Sune = R U R' U R U2 R' ]", ":1:30: ']' without a matching '['"},
       {"oll: Sune = R U R' U R U2 R'\noll: Also = U R U R' U R U2 R'",
        ":2:6: line 1 names this case 'Sune' already"},
+      // Columns count from the start of the line, in the reason too.
+      {"oll: Sune = [R, U", ":1:18: expected ']' to close the bracket opened at column 13"},
+      {"pll: T\tperm = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: T\x1B[31m = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: X = ", ":1: the algorithm is empty"},
+      {"pll: X = # nothing", ":1: the algorithm is empty"},
+      {"pll: Ua = R U R'", ":1: the algorithm solves no case of pll: a pll case keeps"},
+      {"pll: Skip = U", ":1: the algorithm solves no case of pll"},
+      {"oll: T = " + kTPerm, ":1: the algorithm solves no case of oll"},
+      {"f2l: Sune = R U R' U R U2 R'", ":1: the algorithm solves no case of f2l"},
+      // One name, one case of a stage: a built-in name too.
+      {"pll: PLL T = " + kJbPerm, ":1:6: 'PLL T' names another case of pll already"},
+      {"pll: Mine = " + kTPerm + "\npll: Mine = " + kJbPerm,
+       ":2:6: 'Mine' names another case of pll already (line 1)"},
   };
   for (const auto& [text, error] : wrong) {
     SCOPED_TRACE(text);
@@ -122,13 +136,58 @@ TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
   const ProcessResult missing =
       RunProcess(kCli, {"--identify", "--names=/nonexistent/names.txt", "R"});
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_EQ(missing.err, "seqshift-cli: --names: cannot read '/nonexistent/names.txt'\n");
+  EXPECT_EQ(missing.err,
+            "seqshift-cli: --names: cannot read '/nonexistent/names.txt': No such file or "
+            "directory\n");
+  const ProcessResult directory = RunProcess(kCli, {"--identify", "--names=/tmp", "R"});
+  EXPECT_EQ(directory.exitCode, 2);
+  EXPECT_EQ(directory.err, "seqshift-cli: --names: cannot read '/tmp': Is a directory\n");
+  // A file of no line breaks ends at the line limit, not when memory does.
+  const ProcessResult endless =
+      RunProcess(kCli, {"--identify", "--max-line-bytes=4096", "--names=/dev/zero", "R"});
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_EQ(endless.err,
+            "seqshift-cli: /dev/zero: line 1 is longer than the limit of 4096 bytes "
+            "(--max-line-bytes)\n");
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--identify", "--diagrams", "R"},
         std::vector<std::string>{"--identify", "--notation=plain", "R"},
         std::vector<std::string>{"--names=x", "R"}}) {
     EXPECT_EQ(RunProcess(kCli, arguments).exitCode, 2);
   }
+}
+
+TEST(Identify, EveryNamesFileCountsALaterOneWinningForTheSameCase) {
+  // A byte-order mark, a comment after an ideographic space, a line ending
+  // in "\r\n".
+  const NamesFile first("\xEF\xBB\xBFpll: My T = " + kTPerm + "\xE3\x80\x80# a note\r\n" +
+                        "pll: My Jb = " + kJbPerm + "\n");
+  const NamesFile second("pll: Tee = U " + kTPerm + "\n");
+  const ProcessResult run =
+      RunProcess(kCli,
+                 {"--identify", "--stage=pll", "--names=" + first.Path(),
+                  "--names=/dev/null", "--names=" + second.Path()},
+                 kTPerm + "\n" + kJbPerm + "\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto lines = Fields(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0][1], "Tee");
+  // The later name's algorithm is the T after a U: the T is that, then U'
+  // before.
+  EXPECT_EQ(lines[0][2], "U'");
+  EXPECT_EQ(lines[1][1], "My Jb");
+  // The name the later file replaced may name another case there.
+  const NamesFile third("pll: My T = " + kJbPerm + "\n");
+  EXPECT_EQ(RunProcess(kCli, {"--identify", "--stage=pll", "--names=" + second.Path(),
+                              "--names=" + third.Path(), kJbPerm})
+                .exitCode,
+            0);
+  // A wrong later file stops the run: no file is half used.
+  const NamesFile wrong("pll: Bad = R U R'\n");
+  const ProcessResult stopped =
+      RunProcess(kCli, {"--identify", "--names=" + first.Path(), "--names=" + wrong.Path(), "R"});
+  EXPECT_EQ(stopped.exitCode, 2);
+  EXPECT_EQ(stopped.out, "");
 }
 
 }  // namespace
