@@ -119,8 +119,8 @@ NamesFileError::NamesFileError(std::size_t atLine, std::size_t atColumn, const s
       line(atLine),
       column(atColumn) {}
 
-bool IsCaseOf(Stage stage, const Permutation& algorithm) {
-  if (IdentifyCase(algorithm, stage).key == SolvedKey(stage)) return false;
+bool IsCaseOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity) {
+  if (identity.key == SolvedKey(stage)) return false;
   const CaseState state = CaseState::OfPermutation(algorithm);
   switch (stage) {
     case Stage::Pll:
@@ -178,12 +178,13 @@ void CaseNames::File::ReadLine(std::string_view whole) {
       notation::ParseNotation(std::string(lead, ' ') + std::string(algorithm));
   if (parsed.problem) throw NamesFileError(number, parsed.problem->column, parsed.problem->reason);
   Named named{std::string(name), AlgorithmPermutation(parsed.sequence), number};
-  if (!IsCaseOf(*stage, named.reference)) {
+  const CaseIdentity identity = IdentifyCase(named.reference, *stage);
+  if (!IsCaseOf(*stage, named.reference, identity)) {
     throw NamesFileError(number, 0,
                          "the algorithm solves no case of " + std::string(StageName(*stage)) +
                              (CaseRule(*stage).empty() ? "" : ": " + CaseRule(*stage)));
   }
-  std::string key = MapKey(*stage, IdentifyCase(named.reference, *stage).key);
+  std::string key = MapKey(*stage, identity.key);
   if (const auto same = read_.find(key); same != read_.end()) {
     throw NamesFileError(number, column(nameStart),
                          "line " + std::to_string(same->second.line) + " names this case '" +

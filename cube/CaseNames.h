@@ -66,13 +66,13 @@ class CaseNames {
   std::unordered_map<std::string, Named> named_;  // by stage name and key
 };
 
-// Whether the case of `algorithm` is a case of `stage`, as a names file must
-// name it. Every stage: something it shows is out of place. Besides: pll,
-// the first two layers solved and the last layer's U colour all on top (its
-// pieces need only moving); oll, ll, ocll, cll, ell and zbll, the first two
-// layers solved; coll, those and the last layer's edges oriented; f2l, one
-// slot open; cmll, the two side blocks solved (the M slice free).
-bool IsCaseOf(Stage stage, const Permutation& algorithm);
+// Whether the case of `algorithm`, whose identity under `stage` is
+// `identity`, is a case of `stage`, as a names file must name it. Every stage: something it shows
+// is out of place. Besides: pll, the first two layers solved and the last layer's U colour all on
+// top (its pieces need only moving); oll, ll, ocll, cll, ell and zbll, the first two layers solved;
+// coll, those and the last layer's edges oriented; f2l, one slot open; cmll, the two side blocks
+// solved (the M slice free).
+bool IsCaseOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity);
 
 // The turns around its case that make `algorithm`, whose case under `stage`
 // has `identity`: around the name's reference algorithm when `named`, else

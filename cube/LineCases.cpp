@@ -51,7 +51,14 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
   LineCase known = CaseOf(algorithm, state, line.index);
   if (!linesAreTurns_ && line.index > 0)
     known.seenTurned = algorithm == SeenTurned(first_.algorithm, static_cast<int>(line.index));
-  const CaseLabel label{known.name, known.withTurns};
+  // A name of a user's may be as long as a line: cut as the sequence is.
+  std::string shortName;
+  std::string shortWithTurns;
+  std::string_view name = known.name;
+  std::string_view withTurns = known.withTurns;
+  if (name.size() > kShortNameBytes) name = shortName = ShortName(name);
+  if (withTurns.size() > kShortNameBytes) withTurns = shortWithTurns = ShortName(withTurns);
+  const CaseLabel label{name, withTurns};
   known.thenTurn = AppendCaseDiagramSvg(out, state, title, style_, label);
   known.then = ThenText(known.thenTurn);
   if (masked != nullptr) {

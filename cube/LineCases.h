@@ -11,7 +11,8 @@
 namespace seqshift::cube {
 
 // The name a line's case goes by, in its picture's title and the window's
-// tool tip: the line's sequence, cut past 100 bytes at a character boundary
+// tool tip: the line's sequence (and a case's name in the picture), cut past
+// 100 bytes at a character boundary
 // and ended with "…", so a huge line costs no more than a short one.
 std::string ShortName(std::string_view sequence);
 

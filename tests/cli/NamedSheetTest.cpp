@@ -136,6 +136,28 @@ TEST(NamedPictures, ACubersOwnNamesWinAndAreShownAsText) {
   EXPECT_EQ(testing::TableBodyShape(run.out).rowCells, std::vector<int>({4}));
 }
 
+TEST(NamedPictures, AHugeNameIsCutInThePictureAsTheSequenceIs) {
+  char path[] = "/tmp/seqshift-names-XXXXXX";
+  const int fd = ::mkstemp(path);
+  ASSERT_GE(fd, 0);
+  const std::string name(1 << 20, 'n');
+  const std::string names = "oll: " + name + " = " + kSune + "\n";
+  ASSERT_EQ(::write(fd, names.data(), names.size()), static_cast<ssize_t>(names.size()));
+  ::close(fd);
+  const ProcessResult run =
+      RunProcess(kCli, {"--diagrams", std::string("--names=") + path, "U " + kSune});
+  std::remove(path);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Picture> pictures = Pictures(run.out);
+  ASSERT_EQ(pictures.size(), 4u);
+  for (const Picture& picture : pictures) {
+    EXPECT_LT(picture.svg.size(), 4000u);
+    EXPECT_EQ(picture.caseName, std::string(100, 'n') + "\u2026");
+    EXPECT_EQ(testing::XmlProblem(picture.svg), "");
+  }
+  EXPECT_EQ(pictures[0].titleName, "(U) " + std::string(96, 'n') + "\u2026");
+}
+
 TEST(GroupedSheet, GathersTheSequencesOfEachCaseUnderOneHeading) {
   const std::string input = kSune + "\n" + kTPerm + "\nU " + kSune + " U2\nR U ]\n" + "y " +
                             kTPerm + " y'\nR U R'\n" + "L' U2 L U L' U L\n";
