@@ -39,24 +39,21 @@ std::string_view WithoutComment(std::string_view line) {
 // and the byte they start at.
 std::pair<std::string_view, std::size_t> Trimmed(std::string_view line, std::size_t from,
                                                  std::size_t to) {
-  std::string_view part = line.substr(from, to - from);
-  while (const std::size_t space = WhiteSpaceLength(part)) {
-    part.remove_prefix(space);
-    from += space;
-  }
-  // White space ends with an ASCII byte or the last byte of a wide one: try
-  // the lengths a wide one may have.
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (std::size_t length = 1; length <= 3 && length <= part.size(); ++length) {
-      if (WhiteSpaceLength(part.substr(part.size() - length)) == length) {
-        part.remove_suffix(length);
-        trimmed = true;
-        break;
-      }
+  // One pass: the part runs from its first character that is not white
+  // space to the end of its last one.
+  std::size_t start = to;
+  std::size_t end = from;
+  for (std::size_t at = from; at < to;) {
+    const std::size_t space = WhiteSpaceLength(line.substr(at, to - at));
+    if (space > 0) {
+      at += space;
+      continue;
     }
+    if (start == to) start = at;
+    end = ++at;
   }
-  return {part, from};
+  if (start == to) return {std::string_view(), to};
+  return {line.substr(start, end - start), start};
 }
 
 // The byte of the first character a name may not hold (a control character,
@@ -171,12 +168,15 @@ void CaseNames::File::ReadLine(std::string_view whole) {
   }
   const auto [algorithm, algorithmStart] = Trimmed(line, equals + 1, line.size());
   if (algorithm.empty()) throw NamesFileError(number, 0, "the algorithm is empty");
-  // Read where it stands, so that every column, in the reason too, counts
-  // from the start of the line.
-  const std::size_t lead = column(algorithmStart) - 1;
-  const notation::ParseResult parsed =
-      notation::ParseNotation(std::string(lead, ' ') + std::string(algorithm));
-  if (parsed.problem) throw NamesFileError(number, parsed.problem->column, parsed.problem->reason);
+  const notation::ParseResult parsed = notation::ParseNotation(algorithm);
+  if (parsed.problem) {
+    // Read again where it stands, so that every column, in the reason too,
+    // counts from the start of the line.
+    const std::size_t lead = column(algorithmStart) - 1;
+    const notation::ParseResult placed =
+        notation::ParseNotation(std::string(lead, ' ') + std::string(algorithm));
+    throw NamesFileError(number, placed.problem->column, placed.problem->reason);
+  }
   Named named{std::string(name), AlgorithmPermutation(parsed.sequence), number};
   const CaseIdentity identity = IdentifyCase(named.reference, *stage);
   if (!IsCaseOf(*stage, named.reference, identity)) {
@@ -190,8 +190,8 @@ void CaseNames::File::ReadLine(std::string_view whole) {
                          "line " + std::to_string(same->second.line) + " names this case '" +
                              same->second.name + "' already");
   }
-  order_.emplace_back(key, column(nameStart));
-  read_.emplace(std::move(key), std::move(named));
+  const auto added = read_.emplace(std::move(key), std::move(named)).first;
+  order_.push_back({&added->first, &added->second, column(nameStart)});
 }
 
 void CaseNames::File::AddTo(CaseNames& names) {
@@ -205,14 +205,13 @@ void CaseNames::File::AddTo(CaseNames& names) {
   for (const auto& [key, named] : names.named_) {
     if (!read_.contains(key)) cases.emplace(std::string(stageOf(key)) + ' ' + named.name, &key);
   }
-  for (const auto& [key, nameColumn] : order_) {
-    const Named& named = read_.at(key);
-    const auto [taken, added] = cases.emplace(std::string(stageOf(key)) + ' ' + named.name, &key);
-    if (!added && *taken->second != key) {
+  for (const auto& [key, named, nameColumn] : order_) {
+    const auto [taken, added] = cases.emplace(std::string(stageOf(*key)) + ' ' + named->name, key);
+    if (!added && *taken->second != *key) {
       const auto earlier = read_.find(*taken->second);
       throw NamesFileError(
-          named.line, nameColumn,
-          "'" + named.name + "' names another case of " + std::string(stageOf(key)) + " already" +
+          named->line, nameColumn,
+          "'" + named->name + "' names another case of " + std::string(stageOf(*key)) + " already" +
               (earlier != read_.end() ? " (line " + std::to_string(earlier->second.line) + ")"
                                       : ""));
     }

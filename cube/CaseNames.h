@@ -52,8 +52,13 @@ class CaseNames {
    private:
     std::size_t lines_ = 0;
     std::unordered_map<std::string, Named> read_;  // by stage name and key
-    // Each line's map key and the column of its name, in the file's order.
-    std::vector<std::pair<std::string, std::size_t>> order_;
+    // Each name read, in the file's order, and the column it stands at.
+    struct Line {
+      const std::string* key;
+      const Named* named;
+      std::size_t nameColumn;
+    };
+    std::vector<Line> order_;
   };
 
   // Adds the names of `text`, one names file whole, as File would.
