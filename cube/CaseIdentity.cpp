@@ -104,10 +104,23 @@ bool MSliceIsFree(Stage stage) {
   return stage == Stage::Cmll || stage == Stage::F2b;
 }
 
-// The algorithm followed by 0 to 3 quarter turns of the M slice.
-Permutation ThenMSlice(const Permutation& algorithm, int quarters) {
+// The y turns a case may be seen from: all four, but only a half turn
+// where the stage shows the blocks on L and R, which no quarter turn keeps.
+std::size_t YStep(Stage stage) {
+  return MSliceIsFree(stage) ? 2 : 1;
+}
+
+// The algorithm followed by the M-slice turn that brings the U centre back
+// on top, if one does (the centres turned only about the L-R axis): the
+// same case where the M slice is free, held as the blocks are.
+Permutation SliceFreed(const Permutation& algorithm) {
   static const std::array<Permutation, 4> slices = Powers(LayerQuarter(notation::Layer::L, 2));
-  return algorithm.Then(slices[static_cast<std::size_t>(quarters)]);
+  const Facelet uCentre = FaceletOf(Face::U, 5);
+  for (const Permutation& slice : slices) {
+    Permutation freed = algorithm.Then(slice);
+    if (freed.Destination(uCentre) == uCentre) return freed;
+  }
+  return algorithm;
 }
 
 void TakeFirstWay(CaseIdentity& identity) {
@@ -152,11 +165,12 @@ CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
   // U^(a-c): the variants without a y turn are all there are.
   const bool lastLayerOnly = KeepsLowerLayers(pieces);
   const std::size_t turns = lastLayerOnly ? 1 : 4;
+  const std::size_t yStep = YStep(stage);
   std::array<char, kPlaces> best{};
   CaseIdentity identity;
   bool first = true;
   // Ties are compared to their end, so every way of making the key is known.
-  for (std::size_t y = 0; y < turns; ++y) {
+  for (std::size_t y = 0; y < turns; y += yStep) {
     for (std::size_t before = 0; before < 4; ++before) {
       const std::array<Facelet, kPlaces>& start = tables.start[y][before];
       for (std::size_t after = 0; after < 4; ++after) {
@@ -185,7 +199,7 @@ CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
   }
   if (lastLayerOnly) {
     const std::uint64_t unturned = identity.ways;
-    for (int y = 1; y < 4; ++y) {
+    for (int y = static_cast<int>(yStep); y < 4; y += static_cast<int>(yStep)) {
       for (int before = 0; before < 4; ++before) {
         for (int after = 0; after < 4; ++after) {
           const int same = WayBit(0, (before + y) % 4, (after + 4 - y) % 4);
@@ -203,45 +217,32 @@ CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
 }  // namespace
 
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
-  if (!MSliceIsFree(stage)) return IdentifyPieces(PiecesOf(algorithm), stage);
-  CaseIdentity best;
-  for (int slice = 0; slice < 4; ++slice) {
-    CaseIdentity found = IdentifyPieces(PiecesOf(ThenMSlice(algorithm, slice)), stage);
-    if (slice == 0 || found.key < best.key) best = std::move(found);
-  }
-  return best;
+  return IdentifyPieces(PiecesOf(MSliceIsFree(stage) ? SliceFreed(algorithm) : algorithm), stage);
 }
 
 std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
                                      Stage stage) {
   const VariantTables& tables = Tables();
   const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
-  const Permutation referencePieces = PiecesOf(reference);
+  const bool sliceFree = MSliceIsFree(stage);
+  const Permutation referencePieces = PiecesOf(sliceFree ? SliceFreed(reference) : reference);
+  const Permutation linePieces = PiecesOf(sliceFree ? SliceFreed(algorithm) : algorithm);
   // What the line does on the stage's stickers: the colour each place gets,
-  // '-' where the stage shows none; under a free M slice, with each M turn
-  // after it.
-  const int slices = MSliceIsFree(stage) ? 4 : 1;
-  std::array<std::array<char, kPlaces>, 4> line{};
-  for (int slice = 0; slice < slices; ++slice) {
-    const Permutation pieces = PiecesOf(ThenMSlice(algorithm, slice));
-    for (std::size_t place = 0; place < kPlaces; ++place)
-      line[static_cast<std::size_t>(slice)][place] =
-          colours[0][0][pieces.Destination(static_cast<Facelet>(place))];
-  }
+  // '-' where the stage shows none.
+  std::array<char, kPlaces> line{};
+  for (std::size_t place = 0; place < kPlaces; ++place)
+    line[place] = colours[0][0][linePieces.Destination(static_cast<Facelet>(place))];
   for (const CaseTurns& turns : TurnsInOrder()) {
     const auto y = static_cast<std::size_t>(turns.y);
+    if (y % YStep(stage) != 0) continue;
     const std::array<Facelet, kPlaces>& start =
         tables.start[y][static_cast<std::size_t>(turns.before)];
     const std::array<char, kPlaces>& colourAfter =
         colours[y][static_cast<std::size_t>(turns.after)];
-    for (int slice = 0; slice < slices; ++slice) {
-      const std::array<char, kPlaces>& wanted = line[static_cast<std::size_t>(slice)];
-      std::size_t place = 0;
-      while (place < kPlaces &&
-             colourAfter[referencePieces.Destination(start[place])] == wanted[place])
-        ++place;
-      if (place == kPlaces) return turns;
-    }
+    std::size_t place = 0;
+    while (place < kPlaces && colourAfter[referencePieces.Destination(start[place])] == line[place])
+      ++place;
+    if (place == kPlaces) return turns;
   }
   return std::nullopt;
 }

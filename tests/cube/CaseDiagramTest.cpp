@@ -622,6 +622,11 @@ TEST(CaseIdentity, TheKeyIsTheSmallestMaskedCaseAsTheModelFindsIt) {
   }
 }
 
+// What cmll shows: the last layer's corners in full and the side blocks.
+std::set<int> CmllShown() {
+  return Homes({"U 1 3 7 9", "RFLB 1 3", "LR 4-9", "FDB 4 6 7 9", "D 1 3"});
+}
+
 // The places of the D and E layers: the first two layers.
 bool InFirstTwoLayers(int place) {
   return Homes({"D 1-9", "RFLB 4-9"}).contains(place);
@@ -642,6 +647,17 @@ bool ModelCaseIsOf(const std::string& set, const std::string& algorithm) {
   }
   if (set == "pll") return wrong.empty() && uColourOnTop;
   if (set == "oll") return wrong.empty() && !uColourOnTop;
+  if (set == "cmll") {
+    // The two side blocks stay; the M slice between them is free.
+    const std::set<int> blocks = Homes({"LR 4-9", "FDB 4 6 7 9", "D 1 3"});
+    bool blocksKept = true;
+    for (const int place : blocks)
+      blocksKept = blocksKept && model[static_cast<std::size_t>(place)] == place;
+    bool cornersSolved = true;
+    for (const std::size_t corner : {0U, 2U, 6U, 8U})
+      cornersSolved = cornersSolved && model[corner] == static_cast<int>(corner);
+    return blocksKept && !cornersSolved;
+  }
   if (set == "coll") {
     bool edgesOriented = true;
     for (const std::size_t edge : {1U, 3U, 5U, 7U})
@@ -673,6 +689,7 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
       {"oll", {cube::Stage::Oll, Homes({"U 1-9"}), 57}},
       {"f2l", {cube::Stage::F2l, Homes({"D 1-9", "RFLB 4-9"}), 41}},
       {"coll", {cube::Stage::Coll, Homes({"U 1-9", "RFLB 1 3"}), 40}},
+      {"cmll", {cube::Stage::Cmll, CmllShown(), 42}},
   };
   std::map<std::string, std::set<std::string>> modelKeys;
   // Each reference algorithm, read from the names files' own lines.
@@ -693,9 +710,12 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
     const cube::CaseNames::Named* named = names.Find(of.stage, Identity(algorithm, of.stage));
     ASSERT_NE(named, nullptr);
     EXPECT_EQ(named->name, name);
-    // A COLL case is an OLL case too, and named as one unless coll is asked.
-    EXPECT_EQ(cube::NamingStage(cube::AlgorithmPermutation(Parsed(algorithm))),
-              set == "coll" ? cube::Stage::Oll : of.stage);
+    // A COLL case is an OLL case too, and named as one unless coll is asked;
+    // a CMLL case only under cmll.
+    if (set != "cmll") {
+      EXPECT_EQ(cube::NamingStage(cube::AlgorithmPermutation(Parsed(algorithm))),
+                set == "coll" ? cube::Stage::Oll : of.stage);
+    }
   }
   for (const auto& [set, of] : sets) EXPECT_EQ(modelKeys[set].size(), of.cases) << set;
 }
@@ -741,12 +761,15 @@ TEST(CaseNames, ANamesTurnsAreTheOnesTheLineMakesAroundItsAlgorithm) {
       {"oll", {cube::Stage::Oll, Homes({"U 1-9"})}},
       {"f2l", {cube::Stage::F2l, Homes({"D 1-9", "RFLB 4-9"})}},
       {"coll", {cube::Stage::Coll, Homes({"U 1-9", "RFLB 1 3"})}},
+      {"cmll", {cube::Stage::Cmll, CmllShown()}},
   };
   for (const BuiltInName& named : BuiltInNameLines()) {
     SCOPED_TRACE(named.name);
     const auto& [stage, shown] = sets.at(named.set);
     for (int way = 0; way < 64; ++way) {
       const cube::CaseTurns made{way / 4 % 4, way % 4, way / 16};
+      // The side blocks are seen from either end, not from a side.
+      if (named.set == "cmll" && made.y % 2 != 0) continue;
       const std::string line = AroundAlgorithm(named.algorithm, made);
       SCOPED_TRACE(line);
       const cube::Permutation done = cube::AlgorithmPermutation(Parsed(line));
@@ -764,6 +787,8 @@ TEST(CaseNames, ANamesTurnsAreTheOnesTheLineMakesAroundItsAlgorithm) {
         // only where the slot is another.
         EXPECT_EQ(turns->after, 0);
         EXPECT_EQ(turns->y == 0, made.y == 0);
+      } else if (named.set == "cmll") {
+        EXPECT_EQ(turns->y % 2, 0);
       } else {
         // The last layer alone moves: a y turn is U turns around it, and
         // no more turns than the line was made with.
@@ -771,6 +796,44 @@ TEST(CaseNames, ANamesTurnsAreTheOnesTheLineMakesAroundItsAlgorithm) {
         EXPECT_LE(TurnsMade(turns->before) + TurnsMade(turns->after),
                   TurnsMade(made.before + made.y) + TurnsMade(made.after - made.y));
       }
+    }
+  }
+}
+
+// The stickers of `algorithm`'s case that `shown` holds, as the cube is held
+// (no rotation taken out), by the tests' model.
+std::string ModelHeldMaskedCase(const std::string& algorithm, const std::set<int>& shown) {
+  const std::array<int, 54> model = CubeModel::Apply(Parsed(algorithm)).FaceletDestinations();
+  std::string colours(54, '-');
+  for (std::size_t place = 0; place < 54; ++place) {
+    if (shown.contains(model[place])) colours[place] = kFaces[model[place] / 9];
+  }
+  return colours;
+}
+
+TEST(CaseIdentity, AnMSliceTurnLeavesACmllCaseAsItWas) {
+  // The model shows that cmll sees no M-slice turn: with one after it, an
+  // algorithm leaves every sticker cmll shows where it was; and the key,
+  // the name and the turns around the name stay.
+  cube::CaseNames names;
+  names.Read(cube::BuiltInNames());
+  for (const testing::PublishedAlgorithm& published : testing::kCmllListTwo) {
+    for (const char* slice : {"M", "M2", "M'"}) {
+      const std::string turned = std::string(published.algorithm) + " " + slice;
+      SCOPED_TRACE(turned);
+      EXPECT_EQ(ModelHeldMaskedCase(turned, CmllShown()),
+                ModelHeldMaskedCase(published.algorithm, CmllShown()));
+      for (const cube::Stage stage : {cube::Stage::Cmll, cube::Stage::F2b}) {
+        EXPECT_EQ(Identity(turned, stage).key, Identity(published.algorithm, stage).key);
+      }
+      const cube::Permutation done = cube::AlgorithmPermutation(Parsed(turned));
+      const cube::CaseNames::Named* named =
+          names.Find(cube::Stage::Cmll, cube::IdentifyCase(done, cube::Stage::Cmll));
+      ASSERT_NE(named, nullptr);
+      EXPECT_EQ(named->name, published.name);
+      EXPECT_EQ(cube::TurnsAround(done, named->reference, cube::Stage::Cmll),
+                cube::TurnsAround(cube::AlgorithmPermutation(Parsed(published.algorithm)),
+                                  named->reference, cube::Stage::Cmll));
     }
   }
 }
@@ -846,6 +909,10 @@ TEST(CaseNames, TheBuiltInNamesAgreeWithPublishedLists) {
     expectNamed(cube::Stage::Coll, published.algorithm, published.name);
   for (const testing::PublishedAlgorithm& published : testing::kCollListTwo)
     expectNamed(cube::Stage::Coll, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kCmllListOne)
+    expectNamed(cube::Stage::Cmll, published.algorithm, published.name);
+  for (const testing::PublishedAlgorithm& published : testing::kCmllListTwo)
+    expectNamed(cube::Stage::Cmll, published.algorithm, published.name);
 }
 
 TEST(CaseIdentity, AListingsLinesAreItsCaseSeenFromTurnedSides) {

@@ -43,6 +43,7 @@ expected=(
   ./usr/share/man/man1/seqshift-cli.1.gz
   ./usr/share/man/man1/seqshift.1.gz
   ./usr/share/metainfo/$id.metainfo.xml
+  ./usr/share/seqshift/names/cmll.names
   ./usr/share/seqshift/names/coll.names
   ./usr/share/seqshift/names/f2l.names
   ./usr/share/seqshift/names/oll.names
