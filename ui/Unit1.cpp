@@ -27,6 +27,14 @@ const QString TForm1::kCaption =
 
 namespace {
 
+// Why a text is not notation, in the user's language: the parser's message
+// translated, its parts put in.
+QString NotationReason(const notation::SyntaxProblem& problem) {
+  if (*problem.message == '\0') return ToQString(problem.reason);
+  const std::string message = FromQString(QCoreApplication::translate("Notation", problem.message));
+  return ToQString(notation::FilledMessage(message, problem.arguments));
+}
+
 // The layout, in pixels at 96 dpi, for a client area of 281 x 189.
 constexpr QPoint kPlace{192, 107};
 constexpr QSize kClientSize{281, 189};
@@ -281,7 +289,7 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   Edit1->setToolTip(problem && options.ReadsNotation()
                         ? QCoreApplication::translate("TForm1", kPlainListingNote)
                               .arg(problem->column)
-                              .arg(ToQString(problem->reason))
+                              .arg(NotationReason(*problem))
                         : QString());
   if (problem && options.cases) ShowNoCases(*problem);
 }
@@ -326,13 +334,13 @@ void TForm1::ShowCase(const ListingLine& line) {
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {
   cases_->ShowNoCase(line, QCoreApplication::translate("TForm1", "Not notation: column %1: %2")
                                .arg(problem.column)
-                               .arg(ToQString(problem.reason)));
+                               .arg(NotationReason(problem)));
 }
 
 void TForm1::ShowNoCases(const notation::SyntaxProblem& problem) {
   cases_->ShowNoCases(QCoreApplication::translate("TForm1", "No cases: column %1: %2")
                           .arg(problem.column)
-                          .arg(ToQString(problem.reason)));
+                          .arg(NotationReason(problem)));
 }
 
 }  // namespace seqshift

@@ -103,4 +103,91 @@
         <translation>%1 の逆手順を施した状態</translation>
     </message>
 </context>
+<context>
+    <name>Notation</name>
+    <message>
+        <source>&apos;)&apos; without a matching &apos;(&apos;</source>
+        <translation>対応する &apos;(&apos; のない &apos;)&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;]&apos; without a matching &apos;[&apos;</source>
+        <translation>対応する &apos;[&apos; のない &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>a second &apos;,&apos; or &apos;:&apos;</source>
+        <translation>2 つ目の &apos;,&apos; または &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>nothing before &apos;,&apos;</source>
+        <translation>&apos;,&apos; の前に何もありません</translation>
+    </message>
+    <message>
+        <source>nothing after &apos;,&apos;</source>
+        <translation>&apos;,&apos; の後に何もありません</translation>
+    </message>
+    <message>
+        <source>nothing before &apos;:&apos;</source>
+        <translation>&apos;:&apos; の前に何もありません</translation>
+    </message>
+    <message>
+        <source>nothing after &apos;:&apos;</source>
+        <translation>&apos;:&apos; の後に何もありません</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;:&apos; in the bracket opened at column %1</source>
+        <translation>%1 文字目で開いた角括弧に &apos;,&apos; か &apos;:&apos; が必要です</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;:&apos; in the bracket opened at column %1, found %2</source>
+        <translation>%1 文字目で開いた角括弧に &apos;,&apos; か &apos;:&apos; が必要ですが、%2 がありました</translation>
+    </message>
+    <message>
+        <source>expected &apos;)&apos; to close the group opened at column %1</source>
+        <translation>%1 文字目で開いた丸括弧を閉じる &apos;)&apos; が必要です</translation>
+    </message>
+    <message>
+        <source>expected &apos;]&apos; to close the bracket opened at column %1</source>
+        <translation>%1 文字目で開いた角括弧を閉じる &apos;]&apos; が必要です</translation>
+    </message>
+    <message>
+        <source>a turn count or prime must follow a move or a closing bracket directly</source>
+        <translation>回数とプライムは回転記号か閉じ括弧の直後に書きます</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a layer number goes before a face letter (R L U D F B), not a rotation</source>
+        <translation>&apos;%1&apos;: 層の番号は面の文字 (R L U D F B) の前に書きます。持ち替えには付けません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a layer number goes before a face letter (R L U D F B), not a slice or lowercase move</source>
+        <translation>&apos;%1&apos;: 層の番号は面の文字 (R L U D F B) の前に書きます。スライスや小文字の回転には付けません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a 3×3×3 has 3 layers</source>
+        <translation>&apos;%1&apos;: 3×3×3 の層は 3 つです</translation>
+    </message>
+    <message>
+        <source>&apos;%1v&apos;: a layer number on a rotation</source>
+        <translation>&apos;%1v&apos;: 持ち替えに層の番号が付いています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: a range of layers is written from the lower number, with &apos;w&apos;, as 2-3Rw</source>
+        <translation>&apos;%1&apos;: 層の範囲は小さい番号から &apos;w&apos; を付けて 2-3Rw のように書きます</translation>
+    </message>
+    <message>
+        <source>unexpected %1</source>
+        <translation>予期しない %1</translation>
+    </message>
+    <message>
+        <source>a turn count above %1</source>
+        <translation>%1 を超える回数</translation>
+    </message>
+    <message>
+        <source>a second prime</source>
+        <translation>2 つ目のプライム</translation>
+    </message>
+    <message>
+        <source>brackets nested deeper than %1 levels</source>
+        <translation>括弧の入れ子が %1 段を超えています</translation>
+    </message>
+</context>
 </TS>

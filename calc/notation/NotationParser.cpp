@@ -22,7 +22,8 @@ constexpr Amount kMaxCount = 999'999'999;
 
 struct Failure {
   std::size_t offset;
-  std::string reason;
+  const char* message;
+  std::vector<std::string> arguments;
 };
 
 bool IsContinuationByte(char c) {
@@ -63,9 +64,9 @@ class Parser {
     SkipSpace();
     if (!AtEnd()) {
       const char c = text_[pos_];
-      if (c == ')') Fail("')' without a matching '('");
-      if (c == ']') Fail("']' without a matching '['");
-      Fail("a second ',' or ':'");
+      if (c == ')') Fail("')' without a matching '('", {});
+      if (c == ']') Fail("']' without a matching '['", {});
+      Fail("a second ',' or ':'", {});
     }
     return line;
   }
@@ -95,10 +96,10 @@ class Parser {
       return Single(Conjugate{std::move(first), std::move(body)});
     }
     if (opened) {
-      std::string reason = "expected ',' or ':' in the bracket opened at column ";
-      reason += Column(*opened);
-      if (!AtEnd()) reason += ", found " + DescribeCharacter(text_.substr(pos_));
-      Fail(std::move(reason));
+      if (AtEnd())
+        Fail("expected ',' or ':' in the bracket opened at column %1", {Column(*opened)});
+      Fail("expected ',' or ':' in the bracket opened at column %1, found %2",
+           {Column(*opened), DescribeCharacter(text_.substr(pos_))});
     }
     return first;
   }
@@ -130,7 +131,7 @@ class Parser {
     Group group{Parts(depth)};
     SkipSpace();
     if (!Accept(')')) {
-      Fail("expected ')' to close the group opened at column " + Column(opened));
+      Fail("expected ')' to close the group opened at column %1", {Column(opened)});
     }
     group.amount = ParseAmount();
     return group;
@@ -142,7 +143,7 @@ class Parser {
     Sequence inside = Separated(depth, opened);
     SkipSpace();
     if (!Accept(']')) {
-      Fail("expected ']' to close the bracket opened at column " + Column(opened));
+      Fail("expected ']' to close the bracket opened at column %1", {Column(opened)});
     }
     Node node = std::move(inside.front());
     const Amount amount = ParseAmount();
@@ -179,28 +180,29 @@ class Parser {
     if (c == '\0' || (kFaces.find(c) == std::string_view::npos &&
                       std::string_view("rludfbMESmesxyz").find(c) == std::string_view::npos)) {
       pos_ = start;
-      Fail("a turn count or prime must follow a move or a closing bracket directly");
+      Fail("a turn count or prime must follow a move or a closing bracket directly", {});
     }
     const std::string written(text_.substr(start, pos_ - start + 1));
     if (kFaces.find(c) == std::string_view::npos) {
-      Fail("'" + written + "': a layer number goes before a face letter (R L U D F B), not a " +
-               (c == 'x' || c == 'y' || c == 'z' ? "rotation" : "slice or lowercase move"),
-           start);
+      Fail(c == 'x' || c == 'y' || c == 'z'
+               ? "'%1': a layer number goes before a face letter (R L U D F B), not a rotation"
+               : "'%1': a layer number goes before a face letter (R L U D F B), not a slice or "
+                 "lowercase move",
+           {written}, start);
     }
     for (const int layer : {first, last}) {
-      if (layer < 1 || layer > 3) Fail("'" + written + "': a 3\u00D73\u00D73 has 3 layers", start);
+      if (layer < 1 || layer > 3) Fail("'%1': a 3\u00D73\u00D73 has 3 layers", {written}, start);
     }
     Move move;
     move.layer = static_cast<Layer>(kFaces.find(c));
     ++pos_;
     const bool wide = !AtEnd() && text_[pos_] == 'w';
     if (!AtEnd() && text_[pos_] == 'v')
-      Fail("'" + written + "v': a layer number on a rotation", start);
+      Fail("'%1v': a layer number on a rotation", {written}, start);
     if (wide) ++pos_;
     if (ranged && (!wide || first > last)) {
-      Fail("'" + std::string(text_.substr(start, pos_ - start)) +
-               "': a range of layers is written from the lower number, with 'w', as 2-3Rw",
-           start);
+      Fail("'%1': a range of layers is written from the lower number, with 'w', as 2-3Rw",
+           {std::string(text_.substr(start, pos_ - start))}, start);
     }
     move.spelling = wide ? Spelling::WideW : Spelling::Single;
     // "3Rw" counts from the face; "2R" is the one layer.
@@ -242,9 +244,9 @@ class Parser {
       move.layer = static_cast<Layer>(static_cast<int>(Layer::x) + (c - 'x'));
       ++pos_;
     } else if (PrimeLength() > 0) {
-      Fail("a turn count or prime must follow a move or a closing bracket directly");
+      Fail("a turn count or prime must follow a move or a closing bracket directly", {});
     } else {
-      Fail("unexpected " + DescribeCharacter(text_.substr(pos_)));
+      Fail("unexpected %1", {DescribeCharacter(text_.substr(pos_))});
     }
     move.amount = ParseAmount();
     return move;
@@ -258,13 +260,14 @@ class Parser {
       const std::size_t start = pos_;
       count = 0;
       while (!AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-        if (count > kMaxCount / 10) Fail("a turn count above " + std::to_string(kMaxCount), start);
+        if (count > kMaxCount / 10)
+          Fail("a turn count above %1", {std::to_string(kMaxCount)}, start);
         count = count * 10 + (text_[pos_++] - '0');
       }
-      if (count > kMaxCount) Fail("a turn count above " + std::to_string(kMaxCount), start);
+      if (count > kMaxCount) Fail("a turn count above %1", {std::to_string(kMaxCount)}, start);
       if (!primed) primed = AcceptPrime();
     }
-    if (primed && PrimeLength() > 0) Fail("a second prime");
+    if (primed && PrimeLength() > 0) Fail("a second prime", {});
     return primed ? -count : count;
   }
 
@@ -325,24 +328,26 @@ class Parser {
   // is half typed, and the missing bracket is the thing to say.
   Sequence NotEmpty(Sequence side, const char* reason, std::size_t separator,
                     bool inBracket) const {
-    if (side.empty() && !(inBracket && AtEnd())) Fail(reason, separator);
+    if (side.empty() && !(inBracket && AtEnd())) Fail(reason, {}, separator);
     return side;
   }
 
   void CheckDepth(int depth, std::size_t opened) const {
     if (depth > kMaxNesting) {
-      Fail("brackets nested deeper than " + std::to_string(kMaxNesting) + " levels", opened);
+      Fail("brackets nested deeper than %1 levels", {std::to_string(kMaxNesting)}, opened);
     }
   }
 
   std::string Column(std::size_t offset) const { return std::to_string(ColumnOf(text_, offset)); }
 
   // A text that ends early ends where its last comment starts, if it ends in one.
-  [[noreturn]] void Fail(std::string reason) const {
-    Fail(std::move(reason), AtEnd() && comment_ ? *comment_ : pos_);
+  // `message` is a literal, in English, with %1, %2 … for `arguments`.
+  [[noreturn]] void Fail(const char* message, std::vector<std::string> arguments) const {
+    Fail(message, std::move(arguments), AtEnd() && comment_ ? *comment_ : pos_);
   }
-  [[noreturn]] static void Fail(std::string reason, std::size_t offset) {
-    throw Failure{offset, std::move(reason)};
+  [[noreturn]] static void Fail(const char* message, std::vector<std::string> arguments,
+                                std::size_t offset) {
+    throw Failure{offset, message, std::move(arguments)};
   }
 
   static Sequence Single(Node node) {
@@ -366,8 +371,25 @@ ParseResult ParseNotation(std::string_view text) {
   } catch (const Failure& failure) {
     // A failed parse is an answer, not an error: the caller lists the text the
     // plain way and shows the reason.
-    return {{}, SyntaxProblem{ColumnOf(text, failure.offset), failure.reason}};
+    return {{},
+            SyntaxProblem{ColumnOf(text, failure.offset),
+                          FilledMessage(failure.message, failure.arguments), failure.message,
+                          failure.arguments}};
   }
+}
+
+std::string FilledMessage(std::string_view message, const std::vector<std::string>& arguments) {
+  std::string filled;
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    const bool part = message[at] == '%' && at + 1 < message.size() && message[at + 1] >= '1' &&
+                      static_cast<std::size_t>(message[at + 1] - '1') < arguments.size();
+    if (part) {
+      filled += arguments[static_cast<std::size_t>(message[++at] - '1')];
+    } else {
+      filled += message[at];
+    }
+  }
+  return filled;
 }
 
 }  // namespace seqshift::notation

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/notation/NotationTree.h"
 
@@ -14,8 +15,19 @@ namespace seqshift::notation {
 struct SyntaxProblem {
   std::size_t column = 0;
   std::string reason;
-  bool operator==(const SyntaxProblem&) const = default;
+  // The reason in parts, for a window that says it in the user's language:
+  // the message, in English with %1, %2 … where its parts go, and the parts.
+  const char* message = "";
+  std::vector<std::string> arguments;
+  // Two problems are the same where they are and for the same reason.
+  bool operator==(const SyntaxProblem& other) const {
+    return column == other.column && reason == other.reason;
+  }
 };
+
+// `message` with %1, %2 … replaced by `arguments` in one pass, so an
+// argument that holds "%2" stays as it is.
+std::string FilledMessage(std::string_view message, const std::vector<std::string>& arguments);
 
 struct ParseResult {
   Sequence sequence;

@@ -171,7 +171,8 @@ TEST(FullNotation, SaysWhereAndWhyATextIsNotNotation) {
   for (const auto& c : cases) {
     const notation::ParseResult result = ParseNotation(c.text);
     ASSERT_TRUE(result.problem) << c.text;
-    EXPECT_EQ(*result.problem, (notation::SyntaxProblem{c.column, c.reason})) << c.text;
+    EXPECT_EQ(result.problem->column, c.column) << c.text;
+    EXPECT_EQ(result.problem->reason, c.reason) << c.text;
   }
   EXPECT_FALSE(ParseNotation(std::string(1000, '(') + std::string(1000, ')')).problem);
 }
