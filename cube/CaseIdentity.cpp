@@ -123,6 +123,13 @@ Permutation SliceFreed(const Permutation& algorithm) {
   return algorithm;
 }
 
+// What an algorithm does to the pieces that `stage` tells cases by: to all
+// of them relative to the centres, or, where the M slice is free, as the
+// blocks hold the cube.
+Permutation CasePieces(const Permutation& algorithm, Stage stage) {
+  return PiecesOf(MSliceIsFree(stage) ? SliceFreed(algorithm) : algorithm);
+}
+
 void TakeFirstWay(CaseIdentity& identity) {
   const int bit = std::countr_zero(identity.ways);
   identity.y = bit / 16;
@@ -217,16 +224,15 @@ CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
 }  // namespace
 
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
-  return IdentifyPieces(PiecesOf(MSliceIsFree(stage) ? SliceFreed(algorithm) : algorithm), stage);
+  return IdentifyPieces(CasePieces(algorithm, stage), stage);
 }
 
 std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
                                      Stage stage) {
   const VariantTables& tables = Tables();
   const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
-  const bool sliceFree = MSliceIsFree(stage);
-  const Permutation referencePieces = PiecesOf(sliceFree ? SliceFreed(reference) : reference);
-  const Permutation linePieces = PiecesOf(sliceFree ? SliceFreed(algorithm) : algorithm);
+  const Permutation referencePieces = CasePieces(reference, stage);
+  const Permutation linePieces = CasePieces(algorithm, stage);
   // What the line does on the stage's stickers: the colour each place gets,
   // '-' where the stage shows none.
   std::array<char, kPlaces> line{};

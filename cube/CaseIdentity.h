@@ -35,7 +35,9 @@ struct CaseIdentity {
 
 // The identity of the case solved by an algorithm that does `algorithm`.
 // Under cmll and f2b the M slice is solved last, so an M-slice turn after
-// the algorithm leaves its case the same: the smallest key of the four wins.
+// the algorithm leaves its case the same: the case is taken as the blocks
+// hold the cube, after the M turn that brings the U centre back on top, and
+// seen from either end of the blocks (y2), not from a side.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
 // The fewest turns around `reference` that make `algorithm`, both solving
