@@ -68,9 +68,16 @@ TEST_F(Inversion, InverseHasOneItemPerTokenAndNoStraySpaces) {
   const std::string sequence = " R  U2\t\tF'  r'' x  ";
   const std::string inverse = InvertSequence(regExp, sequence);
   EXPECT_EQ(inverse, "r' F U2' R'");
-  EXPECT_NE(inverse.front(), ' ');
-  EXPECT_NE(inverse.back(), ' ');
-  EXPECT_EQ(inverse.find("  "), std::string::npos);
+  // Whatever the tokens, one space between two and none around: a run of
+  // white space inside or at either end never comes through.
+  for (const std::string spaced : {" R  U  ", "\t\tR\t", "R \t U2'\n"}) {
+    const std::string inverted = InvertSequence(regExp, spaced);
+    SCOPED_TRACE(spaced);
+    ASSERT_FALSE(inverted.empty());
+    EXPECT_NE(inverted.front(), ' ');
+    EXPECT_NE(inverted.back(), ' ');
+    EXPECT_EQ(inverted.find("  "), std::string::npos);
+  }
 }
 
 TEST_F(Inversion, SetsTheMovePatternOnEveryCall) {

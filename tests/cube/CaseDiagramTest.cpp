@@ -1082,6 +1082,7 @@ TEST(ColourScheme, SixColoursOrAReason) {
   }
   try {
     cube::ParseColourScheme("yelow,red,green,white,orange,blue");
+    ADD_FAILURE() << "a misspelt colour name was taken";
   } catch (const std::invalid_argument& wrong) {
     EXPECT_STREQ(wrong.what(), "'yelow' is not a colour: write #rgb, #rrggbb or a CSS colour name");
   }

@@ -298,8 +298,12 @@ class Form1Test : public QObject {
     form->Edit1->setText(QStringLiteral("R ]"));
     for (std::size_t line = 0; line < 4; ++line) {
       QVERIFY(!form->Cases()->Picture(line)->isVisible());
-      QVERIFY(form->Cases()->Caption(line)->toolTip().contains(QStringLiteral("Not notation")) ||
-              form->Cases()->Caption(line)->text().contains(QStringLiteral("Not notation")));
+      // The whole reason for screen readers, its start on the caption's
+      // second row (cut to the picture's width).
+      const QLabel* caption = form->Cases()->Caption(line);
+      QVERIFY(caption->accessibleDescription().contains(
+          QStringLiteral("Not notation: column 3: ']' without a matching '['")));
+      QVERIFY(caption->text().section(u'\n', 1, 1).startsWith(QStringLiteral("Not not")));
     }
     QVERIFY(boxes_.empty());
   }
