@@ -11,14 +11,14 @@
 namespace seqshift {
 
 // --identify: instead of the listing, one line for each sequence, its
-// fields separated by tabs: the stage (--stage, or else pll for a case whose
-// last layer is only permuted and full for any other); the name of the case the sequence
-// solves, or "-"; the U turn before it, the U turn after it and the y turn
-// around it that make its case the named one as the name's algorithm solves
-// it (or, unnamed, the case's own canonical form), each "-" when none; the
-// case's key; and the sequence. Equal keys, equal cases: `sort` and `uniq`
-// group a list of algorithms by case. A sequence that is not notation gets
-// the listing's note on standard error and "-" fields.
+// fields separated by tabs: the stage (--stage, or else the most specific
+// built-in set that fits the case: see NamingStage); the name of the case
+// the sequence solves, or "-"; the U turn before it, the U turn after it and
+// the y turn it makes around the name's algorithm (or, unnamed, around the
+// case its key spells: see CaseTurns), each "-" when none; the case's key;
+// and the sequence. Equal keys, equal cases: `sort` and `uniq` group a list
+// of algorithms by case. A sequence that is not notation gets a note on
+// standard error, "not read as notation", and "-" in every other field.
 class Identifier {
  public:
   Identifier(const CommandLine& commandLine, const cube::CaseNames& names);

@@ -153,8 +153,8 @@ View MakeThreeFaceView(int quarters) {
   for (int n = 1; n <= 9; ++n) {
     const double r = Row(n);
     const double c = Column(n);
-    // The sticker drawn where the cube turned shows `drawn` is the one at
-    // the place the turn takes there.
+    // The sticker drawn where the turned cube shows a face's place is the
+    // one at the place the turn takes there.
     const auto seen = [&](Face face) { return turn.Destination(FaceletOf(face, n)); };
     view.Add(seen(Face::U), {at(c, 3, r), at(c + 1, 3, r), at(c + 1, 3, r + 1), at(c, 3, r + 1)});
     view.Add(seen(Face::F),

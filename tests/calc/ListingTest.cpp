@@ -48,7 +48,8 @@ TEST(Listing, EdgeCases) {
   TRegExp regExp(Pcre2EngineFactory());
   for (const Case& c : cases) {
     EXPECT_EQ(BuildListing(SwitchListingFlagsOn(regExp), c.text), c.lines) << c.text;
-    // Line by line, each from ComposeListingLine, as the window lists them.
+    // Line by line, each from ComposeListingLine on the re-oriented text:
+    // the same lines as the listing's.
     for (std::size_t t = 0; t < kTurns.size(); ++t) {
       EXPECT_EQ(ComposeListingLine(regExp, ReorientSequence(c.text, kTurns[t])), c.lines[t + 1])
           << c.text;
