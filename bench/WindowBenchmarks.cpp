@@ -12,8 +12,8 @@
 #include "app/LargeBlockReuse.h"
 #include "bench/SequenceInputs.h"
 #include "calc/Listing.h"
+#include "fields/LongLineEdit.h"
 #include "regexp/Pcre2RegExp.h"
-#include "ui/LongLineEdit.h"
 #include "ui/QtText.h"
 #include "ui/Unit1.h"
 

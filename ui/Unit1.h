@@ -13,11 +13,11 @@
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationTree.h"
 #include "cube/LineCases.h"
+#include "fields/LongLineEdit.h"
+#include "fields/LongTextEdit.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 #include "ui/CaseWindow.h"
-#include "ui/LongLineEdit.h"
-#include "ui/LongTextEdit.h"
 #include "ui/RememberedChoices.h"
 
 class QAction;

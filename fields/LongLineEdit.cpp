@@ -1,4 +1,4 @@
-#include "ui/LongLineEdit.h"
+#include "fields/LongLineEdit.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/LinePainter.h"
-#include "ui/TextFieldAccessible.h"
+#include "fields/LinePainter.h"
+#include "fields/TextFieldAccessible.h"
 
 namespace seqshift {
 

@@ -1,8 +1,10 @@
-#include "ui/TextFieldAccessible.h"
+#include "fields/TextFieldAccessible.h"
 
 #include <QWidget>
 
-#include "ui/TextControl.h"
+#include "fields/LongLineEdit.h"
+#include "fields/LongTextEdit.h"
+#include "fields/TextControl.h"
 
 namespace seqshift {
 
@@ -34,13 +36,13 @@ class LineText final : public QAccessibleTextInterface {
   QString line_;
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-  const bool field = className == QLatin1String("seqshift::LongTextEdit") ||
-                     className == QLatin1String("seqshift::LongLineEdit");
-  if (!field || !object || !object->isWidgetType()) return nullptr;
-  auto* control = object->findChild<TextControl*>(QString(), Qt::FindDirectChildrenOnly);
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  QWidget* field = qobject_cast<LongLineEdit*>(object);
+  if (!field) field = qobject_cast<LongTextEdit*>(object);
+  if (!field) return nullptr;
+  auto* control = field->findChild<TextControl*>(QString(), Qt::FindDirectChildrenOnly);
   if (!control) return nullptr;
-  return new TextFieldAccessible(static_cast<QWidget*>(object), control);
+  return new TextFieldAccessible(field, control);
 }
 
 }  // namespace

@@ -1,20 +1,12 @@
+// The multi-line field (Memo1's kind): editing, mouse selection, scrolling.
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QtTest>
 
-#include <limits>
-#include <memory>
-
+#include "fields/LongTextEdit.h"
 #include "tests/support/MonospaceFont.h"
-#include "ui/EditHistory.h"
-#include "ui/LineGeometry.h"
-#include "ui/LongLineEdit.h"
-#include "ui/LongTextEdit.h"
 
-using seqshift::EditHistory;
-using seqshift::LineGeometry;
-using seqshift::LongLineEdit;
 using seqshift::LongTextEdit;
 
 namespace {
@@ -23,72 +15,12 @@ QFont MonospaceFont() {
   return seqshift::testing::MonospaceFont(12);
 }
 
-// The caret positions of `text` a field may stop at: grapheme boundaries.
-QList<qsizetype> Boundaries(const QString& text) {
-  QList<qsizetype> boundaries;
-  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-  for (qsizetype at = 0; at >= 0; at = graphemes.toNextBoundary()) boundaries.push_back(at);
-  return boundaries;
-}
-
 }  // namespace
 
-class TextFieldsTest : public QObject {
+class LongTextEditTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void geometryMatchesTheFontOnEveryKindOfLine_data() {
-    QTest::addColumn<QString>("line");
-    QTest::newRow("moves") << QStringLiteral("R U R' U' R2 M' x");
-    QTest::newRow("wide characters") << QStringLiteral("R U 日本語 F");
-    QTest::newRow("surrogates and combining marks")
-        << QStringLiteral("R \U0001F600 e\u0301 U") + QString(200, u'x');
-    QTest::newRow("tab and control") << QStringLiteral("R\tU\u0001F");
-    QTest::newRow("empty") << QString();
-  }
-  void geometryMatchesTheFontOnEveryKindOfLine() {
-    QFETCH(QString, line);
-    const seqshift::FontCells cells(MonospaceFont());
-    const QFontMetricsF& metrics = cells.Metrics();
-    const LineGeometry geometry(cells, line);
-    const QList<qsizetype> boundaries = Boundaries(line);
-    // Cut into pieces, the line is as wide as the font makes it whole, give
-    // or take the shaping lost at a cut.
-    QVERIFY(std::abs(geometry.Width() - metrics.horizontalAdvance(line)) < 1.0);
-    qreal previousX = -1;
-    for (const qsizetype position : boundaries) {
-      const qreal x = geometry.XOf(position);
-      QVERIFY2(x > previousX, qPrintable(QString::number(position)));
-      QCOMPARE(geometry.PositionAt(x), position);
-      previousX = x;
-      // Caret moves step over whole graphemes.
-      if (position > 0) QVERIFY(boundaries.contains(geometry.PreviousPosition(position)));
-      if (position < line.size()) QVERIFY(boundaries.contains(geometry.NextPosition(position)));
-    }
-    // Pieces in view cover every boundary in view and nothing far beyond.
-    const qreal left = geometry.Width() / 3, right = geometry.Width() * 2 / 3;
-    const auto pieces = geometry.PiecesBetween(left, right);
-    for (const qsizetype position : boundaries) {
-      const qreal x = geometry.XOf(position);
-      if (x < left || x >= right) continue;
-      QVERIFY(std::any_of(pieces.begin(), pieces.end(), [&](const LineGeometry::Piece& piece) {
-        return piece.start <= position && position <= piece.start + piece.length;
-      }));
-    }
-    for (const auto& piece : pieces) QVERIFY(boundaries.contains(piece.start));
-  }
-
-  void aMillionCharacterLineIsDrawnAndHitOnlyWhereInView() {
-    const seqshift::FontCells cells(MonospaceFont());
-    const QString line = QString(1'000'000, u'R') + QStringLiteral("日");
-    const LineGeometry geometry(cells, line);
-    const auto pieces = geometry.PiecesBetween(geometry.Width() - 300, geometry.Width());
-    qsizetype drawn = 0;
-    for (const auto& piece : pieces) drawn += piece.length;
-    QVERIFY(drawn < 500);
-    QCOMPARE(geometry.PositionAt(geometry.Width()), line.size());
-  }
-
   void memoEditsLikeAPlainTextEdit() {
     LongTextEdit memo;
     memo.setFont(MonospaceFont());
@@ -230,71 +162,7 @@ class TextFieldsTest : public QObject {
 
   // Replacing a long text by a paste keeps one step in the history, which
   // stays within its bound however often it is done.
-  void lineEditKeepsAPasteAsOneStepWithinABound() {
-    LongLineEdit edit{QString()};
-    edit.setMaxLength(std::numeric_limits<int>::max());
-    const QString texts[] = {QString(3'000'000, u'R'), QString(3'000'000, u'U')};
-    edit.setText(texts[1]);
-    for (int paste = 0; paste < 12; ++paste) {
-      QGuiApplication::clipboard()->setText(texts[paste % 2]);
-      edit.selectAll();
-      edit.paste();
-      QCOMPARE(edit.text(), texts[paste % 2]);
-      QVERIFY(edit.Control().History().Characters() <=
-              EditHistory::kDefaultCharacterLimit + 6'000'000);
-    }
-    QCOMPARE(edit.Control().History().UndoSteps(), 5);  // 6 Mi characters each
-    edit.undo();
-    QCOMPARE(edit.text(), texts[0]);
-  }
-
-  // After a long text scrolled to its end is replaced by a short one, the
-  // short one is shown from its start.
-  void lineEditShowsAShortTextThatReplacedALongOne() {
-    QWidget window;
-    auto* edit = new LongLineEdit(QString(250'000, u'U'), &window);
-    auto* fresh = new LongLineEdit(QStringLiteral("R U"), &window);
-    for (LongLineEdit* field : {edit, fresh}) {
-      field->setFont(MonospaceFont());
-      field->resize(260, 23);
-    }
-    fresh->move(0, 40);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    edit->setFocus();
-    edit->end(false);
-    edit->grab();
-    QGuiApplication::clipboard()->setText(QStringLiteral("R U"));
-    edit->selectAll();
-    edit->paste();
-    edit->clearFocus();
-    QCOMPARE(edit->grab().toImage(), fresh->grab().toImage());
-  }
-
-  void lineEditClicksLandOnTheCharacterShown() {
-    LongLineEdit edit(QString(200'000, u'U') + QStringLiteral(" R F"));
-    edit.setFont(MonospaceFont());
-    edit.resize(260, 23);
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    edit.setFocus();
-    edit.end(false);
-    edit.grab();  // paints, and so scrolls the end into view
-    const QRect caret = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QVERIFY(edit.rect().contains(caret.center()));
-    const qreal cell = QFontMetricsF(edit.font()).horizontalAdvance(u'R');
-    // "R" starts three cells left of the end.
-    QTest::mouseClick(&edit, Qt::LeftButton, {}, caret.center() - QPoint(qRound(3 * cell), 0));
-    QCOMPARE(edit.cursorPosition(), edit.text().size() - 3);
-    QTest::mouseClick(&edit, Qt::LeftButton, Qt::ShiftModifier, caret.center());
-    QCOMPARE(edit.selectedText(), QStringLiteral("R F"));
-    QTest::mouseDClick(&edit, Qt::LeftButton, {}, caret.center() - QPoint(qRound(cell / 2), 0));
-    QCOMPARE(edit.selectedText(), QStringLiteral("F"));
-    // Backspace edits where the caret was put.
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    QVERIFY(edit.text().endsWith(QStringLiteral("U R ")));
-  }
 };
 
-QTEST_MAIN(TextFieldsTest)
-#include "TextFieldsTest.moc"
+QTEST_MAIN(LongTextEditTest)
+#include "LongTextEditTest.moc"

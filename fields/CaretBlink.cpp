@@ -1,4 +1,4 @@
-#include "ui/CaretBlink.h"
+#include "fields/CaretBlink.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

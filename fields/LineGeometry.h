@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "ui/FontCells.h"
+#include "fields/FontCells.h"
 
 namespace seqshift {
 

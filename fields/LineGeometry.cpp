@@ -1,4 +1,4 @@
-#include "ui/LineGeometry.h"
+#include "fields/LineGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/WordRules.h"
+#include "fields/WordRules.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "ui/KeyMap.h"
+#include "fields/KeyMap.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -3,8 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
-#include "ui/TextControl.h"
-#include "ui/TextView.h"
+#include "fields/TextControl.h"
+#include "fields/TextView.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "ui/LongTextEdit.h"
+#include "fields/LongTextEdit.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/LinePainter.h"
-#include "ui/TextFieldAccessible.h"
+#include "fields/LinePainter.h"
+#include "fields/TextFieldAccessible.h"
 
 namespace seqshift {
 

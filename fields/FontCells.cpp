@@ -1,4 +1,4 @@
-#include "ui/FontCells.h"
+#include "fields/FontCells.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/LinedText.h"
+#include "fields/LinedText.h"
 
 #include <algorithm>
 

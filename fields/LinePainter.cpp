@@ -1,4 +1,4 @@
-#include "ui/LinePainter.h"
+#include "fields/LinePainter.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -3,8 +3,8 @@
 #include <QPointF>
 #include <QStringView>
 
-#include "ui/LineGeometry.h"
-#include "ui/PreeditArea.h"
+#include "fields/LineGeometry.h"
+#include "fields/PreeditArea.h"
 
 class QPainter;
 class QPalette;

@@ -1,4 +1,4 @@
-#include "ui/EditHistory.h"
+#include "fields/EditHistory.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/PreeditArea.h"
+#include "fields/PreeditArea.h"
 
 #include <QFontMetricsF>
 #include <QInputMethodEvent>

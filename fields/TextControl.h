@@ -9,15 +9,15 @@
 #include <optional>
 #include <vector>
 
-#include "ui/CaretBlink.h"
-#include "ui/EditHistory.h"
-#include "ui/FontCells.h"
-#include "ui/KeyMap.h"
-#include "ui/LineGeometry.h"
-#include "ui/LinedText.h"
-#include "ui/PreeditArea.h"
-#include "ui/TextView.h"
-#include "ui/TripleClick.h"
+#include "fields/CaretBlink.h"
+#include "fields/EditHistory.h"
+#include "fields/FontCells.h"
+#include "fields/KeyMap.h"
+#include "fields/LineGeometry.h"
+#include "fields/LinedText.h"
+#include "fields/PreeditArea.h"
+#include "fields/TextView.h"
+#include "fields/TripleClick.h"
 
 class QDragEnterEvent;
 class QDragMoveEvent;

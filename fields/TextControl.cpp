@@ -1,4 +1,4 @@
-#include "ui/TextControl.h"
+#include "fields/TextControl.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/WordRules.h"
+#include "fields/WordRules.h"
 
 namespace seqshift {
 

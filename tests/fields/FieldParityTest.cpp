@@ -24,9 +24,9 @@
 #include <functional>
 #include <memory>
 
+#include "fields/LongLineEdit.h"
+#include "fields/LongTextEdit.h"
 #include "tests/support/MonospaceFont.h"
-#include "ui/LongLineEdit.h"
-#include "ui/LongTextEdit.h"
 
 using seqshift::LongLineEdit;
 using seqshift::LongTextEdit;

@@ -1,4 +1,4 @@
-#include "ui/TripleClick.h"
+#include "fields/TripleClick.h"
 
 #include <QApplication>
 
