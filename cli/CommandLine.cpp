@@ -8,6 +8,7 @@
 
 #include "calc/Listing.h"
 #include "calc/QuotedText.h"
+#include "cube/Stage.h"
 
 namespace seqshift {
 
@@ -26,8 +27,8 @@ CommandLine UsageError(std::string error) {
 }
 
 // The options that set one value: given twice, they must agree.
-constexpr std::string_view kSingleValued[] = {"--notation", "--mirror", "--view", "--colours",
-                                              "--stage",    "--title",  "--max-line-bytes"};
+constexpr std::string_view kSingleValued[] = {
+    "--notation", "--mirror", "--view", "--colours", "--stage", "--title", "--max-line-bytes"};
 
 // An option given twice with different values, such as "--stage=oll" and
 // "--stage=pll", which a run would otherwise settle silently; or "".
@@ -197,9 +198,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
     if (plainAsked) {
-      return UsageError(std::string(groupAsked ? "--group draws the pictures, which read"
-                                               : "--diagrams reads") +
-                        " full notation; it does not go with --notation=plain");
+      return UsageError(
+          std::string(groupAsked ? "--group draws the pictures, which read" : "--diagrams reads") +
+          " full notation; it does not go with --notation=plain");
     }
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
@@ -213,6 +214,56 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
                                                      : CommandLine::Action::ListSequences;
   return commandLine;
 }
+
+namespace {
+
+// An option's help: its name, then its description filled to 80 columns,
+// every line of it from column 24.
+std::string OptionHelp(std::string_view option, std::string_view description) {
+  constexpr std::size_t kIndent = 24;
+  constexpr std::size_t kWidth = 80;
+  std::string help = "      " + std::string(option);
+  help.resize(kIndent, ' ');
+  std::size_t lineStart = 0;
+  std::size_t column = kIndent;
+  while (lineStart < description.size()) {
+    std::size_t wordEnd = description.find(' ', lineStart);
+    if (wordEnd == std::string_view::npos) wordEnd = description.size();
+    const std::size_t word = wordEnd - lineStart;
+    if (column > kIndent && column + 1 + word > kWidth) {
+      help += '\n';
+      help.append(kIndent, ' ');
+      column = kIndent;
+    } else if (column > kIndent) {
+      help += ' ';
+      ++column;
+    }
+    help += description.substr(lineStart, word);
+    column += word;
+    lineStart = wordEnd + 1;
+  }
+  return help + '\n';
+}
+
+// --stage's help, naming every stage.
+std::string StageHelp() {
+  std::string stages;
+  for (const cube::Stage stage : cube::kAllStages) {
+    if (stage == cube::kAllStages.back()) {
+      stages += " or ";
+    } else if (!stages.empty()) {
+      stages += ", ";
+    }
+    stages += cube::StageName(stage);
+    if (stage == cube::Stage::Full) stages += " (the default)";
+  }
+  return OptionHelp("--stage=STAGE",
+                    "a stage of the solve: " + stages +
+                        "; the pictures grey out the stickers that do not matter at it, and "
+                        "--identify tells cases apart by the others");
+}
+
+}  // namespace
 
 std::string HelpText(std::string_view programName) {
   const std::string name(programName);
@@ -247,12 +298,8 @@ std::string HelpText(std::string_view programName) {
          "      --colours=U,R,F,D,L,B\n"
          "                        the faces' colours (#rgb, #rrggbb or CSS names); by\n"
          "                        default yellow U, orange R, green F, white D, red L,\n"
-         "                        blue B\n"
-         "      --stage=STAGE     a stage of the solve: full (the default), cross, fl,\n"
-         "                        f2l, ll, oll, ocll, pll, coll, cll, ell, zbll, cmll or\n"
-         "                        f2b; the pictures grey out the stickers that do not\n"
-         "                        matter at it, and --identify tells cases apart by the\n"
-         "                        others\n"
+         "                        blue B\n" +
+         StageHelp() +
          "      --identify        instead of the listing, print one line for each\n"
          "                        sequence: the stage, the name of the case it solves (or\n"
          "                        -), the U turn before it, the U turn after it and the y\n"

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "cube/CaseTurns.h"
-#include "cube/LayerTurns.h"
+#include "cube/LastLayerMoves.h"
 #include "cube/MarkupText.h"
+#include "cube/Quarters.h"
+#include "cube/Regions.h"
 
 namespace seqshift::cube {
 
@@ -140,7 +141,7 @@ View MakeLastLayerView() {
 // and R from their corner, or, with `quarters` y turns of the whole cube
 // before it is seen, U, L and F, U, B and L, U, R and B, in the same place.
 View MakeThreeFaceView(int quarters) {
-  const Permutation turn = LayersQuarter(notation::Layer::U, 1, 3).Power(quarters);
+  const Permutation& turn = YTurns()[static_cast<std::size_t>(quarters)];
   constexpr double kSize = 19;
   constexpr double kOriginX = 52.5;
   constexpr double kOriginY = 60;
@@ -276,48 +277,23 @@ class Arrows {
   std::array<std::string, 9 * 9 * 2> markup_;
 };
 
-// U, U2 and U' as permutations, and none.
-const std::array<Permutation, 4>& UTurns() {
-  static const std::array<Permutation, 4> turns = [] {
-    const Permutation u = LayerQuarter(notation::Layer::U, 1);
-    return std::array<Permutation, 4>{Permutation(), u, u.Power(2), u.Power(3)};
-  }();
-  return turns;
-}
-
-// Where the algorithm, then `quarters` U turns, takes each last-layer piece
-// it moves, by their U facelets.
-std::vector<CaseState::PieceMove> TurnedMoves(const CaseState& state, int quarters) {
-  const Permutation& turn = UTurns()[static_cast<std::size_t>((quarters % 4 + 4) % 4)];
-  std::vector<CaseState::PieceMove> moves;
-  for (int number = 1; number <= 9; ++number) {
-    const Facelet place = FaceletOf(Face::U, number);
-    const Facelet home = state.StickerAt(place);
-    if (FaceOf(home) != Face::U) continue;
-    const Facelet to = turn.Destination(home);
-    if (to != place) moves.push_back({place, to});
-  }
-  return moves;
-}
-
-bool ShowsLastLayerPieces(std::optional<Stage> stage);
-
 bool DrawsLastLayer(const CaseState& state, const DiagramStyle& style) {
   return style.view == DiagramView::Top ||
          (style.view == DiagramView::Auto && state.FirstTwoLayersSolved());
 }
 
 bool DrawsArrows(const CaseState& state, const DiagramStyle& style) {
+  // Arrows show where whole pieces go: only where the stage shows them whole.
   return DrawsLastLayer(state, style) && state.LastLayerOriented() &&
-         ShowsLastLayerPieces(style.stage);
+         (!style.stage || ShowsWholeLastLayer(*style.stage));
 }
 
 void AppendArrows(std::string& out, const CaseState& state, int thenTurn) {
   static const Arrows arrows;
-  const std::vector<CaseState::PieceMove> moves = TurnedMoves(state, -thenTurn);
-  for (const CaseState::PieceMove& move : moves) {
+  const std::vector<PieceMove> moves = LastLayerMoves(state, -thenTurn);
+  for (const PieceMove& move : moves) {
     bool swap = false;
-    for (const CaseState::PieceMove& other : moves) {
+    for (const PieceMove& other : moves) {
       swap = swap || (other.from == move.to && other.to == move.from);
     }
     // A swap is one arrow with two heads, drawn once.
@@ -326,50 +302,10 @@ void AppendArrows(std::string& out, const CaseState& state, int thenTurn) {
   }
 }
 
-bool ShowsLastLayerPieces(std::optional<Stage> stage) {
-  return !stage || *stage == Stage::Full || *stage == Stage::Ll || *stage == Stage::Pll ||
-         *stage == Stage::Zbll;
-}
-
 }  // namespace
 
 int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style) {
-  if (!DrawsArrows(state, style)) return 0;
-  // The fewest pieces moving; then the shortest longest cycle, so that a G
-  // permutation shows its two 3-cycles, as cubers draw it, rather than a
-  // 4-cycle and a swap of as many pieces; then the fewest arrows (a swap is
-  // one). The same for every U turn the algorithm is written with. The
-  // quarter turns come first, so a tie keeps the shortest turn.
-  const auto cost = [&](int quarters) {
-    const std::vector<CaseState::PieceMove> moves = TurnedMoves(state, -quarters);
-    std::array<Facelet, 9> next{};
-    for (std::size_t place = 0; place < 9; ++place) next[place] = static_cast<Facelet>(place);
-    for (const CaseState::PieceMove& move : moves) next[move.from] = move.to;
-    std::size_t longest = 0;
-    std::size_t swaps = 0;
-    for (const CaseState::PieceMove& move : moves) {
-      std::size_t length = 1;
-      for (Facelet at = move.to; at != move.from; at = next[at]) ++length;
-      longest = std::max(longest, length);
-      swaps += length == 2 && move.from < move.to ? 1U : 0U;
-    }
-    return std::tuple{moves.size(), longest, moves.size() - swaps};
-  };
-  int best = 0;
-  auto fewest = cost(0);
-  for (const int quarters : {1, 3, 2}) {
-    const auto moved = cost(quarters);
-    if (moved < fewest) {
-      best = quarters;
-      fewest = moved;
-    }
-  }
-  return best;
-}
-
-std::string ThenText(int quarters) {
-  const std::string turn = QuarterTurns('U', quarters);
-  return turn.empty() ? std::string() : "then " + turn;
+  return DrawsArrows(state, style) ? TurnAfterLastLayerMoves(state) : 0;
 }
 
 std::string CaseDiagramSvg(const CaseState& state, std::string_view algorithm,
@@ -391,7 +327,7 @@ std::array<std::vector<Facelet>, 4> MakeHiddenPlaces() {
       FaceletOf(Face::B, 6), FaceletOf(Face::B, 8), FaceletOf(Face::B, 9)};
   std::array<std::vector<Facelet>, 4> hidden;
   for (int quarters = 0; quarters < 4; ++quarters) {
-    const Permutation turn = LayersQuarter(notation::Layer::U, 1, 3).Power(quarters);
+    const Permutation& turn = YTurns()[static_cast<std::size_t>(quarters)];
     for (const Facelet place : behindUfr)
       hidden[static_cast<std::size_t>(quarters)].push_back(turn.Destination(place));
   }
@@ -415,8 +351,7 @@ std::optional<int> CornerFor(const CaseState& state, bool every, const View (&co
     std::pair<std::size_t, std::size_t> shown;
     for (const Sticker& sticker : corners[index].Stickers()) {
       if (state.StickerAt(sticker.facelet) == sticker.facelet) continue;
-      const bool topLayer = FaceOf(sticker.facelet) == Face::U || sticker.facelet % 9 < 3;
-      shown.first += topLayer ? 0U : 1U;
+      shown.first += InTopLayer(sticker.facelet) ? 0U : 1U;
       ++shown.second;
     }
     if (!best || shown > bestShown) {
@@ -476,7 +411,6 @@ int AppendCaseDiagramSvg(std::string& out, const CaseState& state, std::string_v
     out += sticker.afterColour;
   }
   out += "</g>";
-  // Arrows show where whole pieces go: only where the stage shows them whole.
   if (DrawsArrows(state, style)) AppendArrows(out, state, thenTurn);
   out += "</svg>";
   return thenTurn;

@@ -48,8 +48,6 @@ struct CaseLabel {
 // PLL shows its own arrows whatever U turn it ends with, and the algorithm
 // is those moves, then this turn. 0 for a picture without arrows.
 int ArrowsThenTurn(const CaseState& state, const DiagramStyle& style);
-// "then U", "then U2", "then U'", or "" for none.
-std::string ThenText(int quarters);
 
 // The picture of `state`, the case `algorithm` solves, as one <svg> element
 // on one line, its view in data-view ("top", "ufr", "ufl", "ubl", "ubr" or

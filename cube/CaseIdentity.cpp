@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "cube/CaseState.h"
-#include "cube/LayerTurns.h"
+#include "cube/Quarters.h"
+#include "cube/Regions.h"
 #include "cube/Rotations.h"
 
 namespace seqshift::cube {
@@ -16,14 +17,6 @@ namespace {
 
 constexpr std::string_view kFaceLetters = "URFDLB";
 constexpr std::size_t kPlaces = kFacelets;
-
-// The quarter turns of one layer, or of the whole cube, 0 to 3 times.
-std::array<Permutation, 4> Powers(const Permutation& quarter) {
-  std::array<Permutation, 4> powers;
-  for (int count = 1; count < 4; ++count)
-    powers[static_cast<std::size_t>(count)] = quarter.Power(count);
-  return powers;
-}
 
 // What every variant does before and after the algorithm, whatever it is:
 // where it looks first, U^b(y^c(p)) for each place p, and the colour
@@ -39,8 +32,8 @@ struct VariantTables {
 const VariantTables& Tables() {
   static const VariantTables tables = [] {
     VariantTables made;
-    const std::array<Permutation, 4> uTurns = Powers(LayerQuarter(notation::Layer::U, 1));
-    const std::array<Permutation, 4> yTurns = Powers(LayersQuarter(notation::Layer::U, 1, 3));
+    const std::array<Permutation, 4>& uTurns = UTurns();
+    const std::array<Permutation, 4>& yTurns = YTurns();
     for (std::size_t y = 0; y < 4; ++y) {
       for (std::size_t place = 0; place < kPlaces; ++place) {
         const Facelet at = yTurns[y].Destination(static_cast<Facelet>(place));
@@ -48,14 +41,13 @@ const VariantTables& Tables() {
           made.start[y][before][place] = uTurns[before].Destination(at);
       }
       for (std::size_t after = 0; after < 4; ++after) {
-        const Permutation back = uTurns[after].Then(yTurns[(4 - y) % 4]);
-        for (std::size_t index = 0; index < kStages; ++index) {
+        const Permutation back = uTurns[after].Then(yTurns[y].Inverse());
+        for (const Stage stage : kAllStages) {
+          const auto index = static_cast<std::size_t>(stage);
           for (std::size_t sticker = 0; sticker < kPlaces; ++sticker) {
             const Facelet home = back.Destination(static_cast<Facelet>(sticker));
             made.colourAfter[index][y][after][sticker] =
-                Shows(static_cast<Stage>(index), home)
-                    ? kFaceLetters[static_cast<std::size_t>(FaceOf(home))]
-                    : '-';
+                Shows(stage, home) ? kFaceLetters[static_cast<std::size_t>(FaceOf(home))] : '-';
           }
         }
       }
@@ -72,8 +64,7 @@ bool KeepsLowerLayers(const Permutation& pieces) {
   static const std::vector<Facelet> lower = [] {
     std::vector<Facelet> places;
     for (std::size_t place = 0; place < kPlaces; ++place) {
-      const Face face = FaceOf(static_cast<Facelet>(place));
-      if (face == Face::D || (face != Face::U && place % 9 >= 3))
+      if (InFirstTwoLayers(static_cast<Facelet>(place)))
         places.push_back(static_cast<Facelet>(place));
     }
     return places;
@@ -114,9 +105,8 @@ std::size_t YStep(Stage stage) {
 // on top, if one does (the centres turned only about the L-R axis): the
 // same case where the M slice is free, held as the blocks are.
 Permutation SliceFreed(const Permutation& algorithm) {
-  static const std::array<Permutation, 4> slices = Powers(LayerQuarter(notation::Layer::L, 2));
   const Facelet uCentre = FaceletOf(Face::U, 5);
-  for (const Permutation& slice : slices) {
+  for (const Permutation& slice : MTurns()) {
     Permutation freed = algorithm.Then(slice);
     if (freed.Destination(uCentre) == uCentre) return freed;
   }
@@ -209,7 +199,7 @@ CaseIdentity IdentifyPieces(const Permutation& pieces, Stage stage) {
     for (int y = static_cast<int>(yStep); y < 4; y += static_cast<int>(yStep)) {
       for (int before = 0; before < 4; ++before) {
         for (int after = 0; after < 4; ++after) {
-          const int same = WayBit(0, (before + y) % 4, (after + 4 - y) % 4);
+          const int same = WayBit(0, Quarters(before + y), Quarters(after - y));
           if ((unturned >> same & 1) != 0)
             identity.ways |= std::uint64_t{1} << WayBit(y, before, after);
         }
@@ -257,7 +247,7 @@ CaseTurns TurnsAroundKey(const CaseIdentity& identity) {
   // A way w makes the key of the line, so the line is the key's case with
   // the turns of w undone: -w.
   for (const CaseTurns& turns : TurnsInOrder()) {
-    const int way = WayBit((4 - turns.y) % 4, (4 - turns.before) % 4, (4 - turns.after) % 4);
+    const int way = WayBit(Quarters(-turns.y), Quarters(-turns.before), Quarters(-turns.after));
     if ((identity.ways >> way & 1) != 0) return turns;
   }
   return {};

@@ -100,8 +100,8 @@ std::string CaseRule(Stage stage) {
 const std::string& SolvedKey(Stage stage) {
   static const std::array<std::string, kStages> keys = [] {
     std::array<std::string, kStages> made;
-    for (std::size_t index = 0; index < kStages; ++index)
-      made[index] = IdentifyCase(Permutation(), static_cast<Stage>(index)).key;
+    for (const Stage each : kAllStages)
+      made[static_cast<std::size_t>(each)] = IdentifyCase(Permutation(), each).key;
     return made;
   }();
   return keys[static_cast<std::size_t>(stage)];

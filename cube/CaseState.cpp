@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cube/Algorithm.h"
+#include "cube/Regions.h"
 #include "cube/Rotations.h"
 
 namespace seqshift::cube {
@@ -26,10 +27,7 @@ CaseState CaseState::OfPermutation(const Permutation& permutation) {
 
 bool CaseState::FirstTwoLayersSolved() const {
   for (std::size_t place = 0; place < kFacelets; ++place) {
-    const Face face = FaceOf(static_cast<Facelet>(place));
-    const bool topRow = place % 9 < 3;
-    const bool lowerLayers = face == Face::D || (face != Face::U && !topRow);
-    if (lowerLayers && stickers_[place] != place) return false;
+    if (InFirstTwoLayers(static_cast<Facelet>(place)) && stickers_[place] != place) return false;
   }
   return true;
 }
@@ -54,10 +52,9 @@ std::string_view CaseState::OpenSlot() const {
                                       FaceletOf(Face::D, slot.dNumber)};
     bool restSolved = true;
     for (std::size_t place = 0; place < kFacelets && restSolved; ++place) {
-      const Face face = FaceOf(static_cast<Facelet>(place));
-      const bool lowerLayers = face == Face::D || (face != Face::U && place % 9 >= 3);
       const bool inSlot = std::find(open.begin(), open.end(), place) != open.end();
-      restSolved = !lowerLayers || inSlot || stickers_[place] == place;
+      restSolved =
+          !InFirstTwoLayers(static_cast<Facelet>(place)) || inSlot || stickers_[place] == place;
     }
     if (restSolved) return slot.name;
   }

@@ -39,13 +39,6 @@ class CaseState {
   // ("FR", "BR", "BL", "FL"), or "" when the case is not one slot open.
   std::string_view OpenSlot() const;
 
-  // Where the algorithm sends a piece of the U layer that it moves, by its
-  // U facelet: from where the piece is in the case to where it goes.
-  struct PieceMove {
-    Facelet from;
-    Facelet to;
-  };
-
  private:
   std::array<Facelet, kFacelets> stickers_{};
 };

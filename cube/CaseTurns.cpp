@@ -1,9 +1,11 @@
 #include "cube/CaseTurns.h"
 
+#include "cube/Quarters.h"
+
 namespace seqshift::cube {
 
 std::string QuarterTurns(char face, int quarters) {
-  switch ((quarters % 4 + 4) % 4) {
+  switch (Quarters(quarters)) {
     case 1:
       return std::string(1, face);
     case 2:
@@ -15,8 +17,13 @@ std::string QuarterTurns(char face, int quarters) {
   }
 }
 
+std::string ThenText(int quarters) {
+  const std::string turn = QuarterTurns('U', quarters);
+  return turn.empty() ? std::string() : "then " + turn;
+}
+
 std::string NameWithTurns(std::string_view name, const CaseTurns& turns, std::string_view slot) {
-  const bool sayY = slot.empty() && turns.y % 4 != 0;
+  const bool sayY = slot.empty() && Quarters(turns.y) != 0;
   std::string said;
   if (sayY) said += QuarterTurns('y', turns.y) + ' ';
   if (const std::string before = QuarterTurns('U', turns.before); !before.empty())

@@ -19,6 +19,9 @@ struct CaseTurns {
 
 // A number of quarter turns of `face` as a move: "", "U", "U2", "U'".
 std::string QuarterTurns(char face, int quarters);
+// The U turn left after a picture's arrows: "then U", "then U2", "then U'",
+// or "" for none.
+std::string ThenText(int quarters);
 
 // A case's name with its turns, as cubers write them around an algorithm:
 // "(U') OLL 27", "PLL T (U2)", "y (U) Case y'". A case seen from a slot

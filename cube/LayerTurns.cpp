@@ -1,6 +1,7 @@
 #include "cube/LayerTurns.h"
 
 #include "cube/MoveLayers.h"
+#include "cube/Quarters.h"
 
 #include <array>
 #include <stdexcept>
@@ -41,7 +42,7 @@ Permutation FaceQuarter(Face face, std::initializer_list<std::initializer_list<F
 // The nine layers' clockwise quarter turns, as seen from R L U D F B and,
 // for the slices, as M turns with L, E with D and S with F. Each side cycle
 // follows one row or column round the faces the turn carries it over.
-struct Quarters {
+struct NineQuarters {
   Permutation r = FaceQuarter(
       Face::R, {{F(3), U(3), B(7), D(3)}, {F(6), U(6), B(4), D(6)}, {F(9), U(9), B(1), D(9)}});
   Permutation l = FaceQuarter(
@@ -68,7 +69,7 @@ struct FaceLayers {
   std::array<std::array<Permutation, 3>, 6> layers;
 
   FaceLayers() {
-    const Quarters q;
+    const NineQuarters q;
     layers[Index(Layer::R)] = {q.r, q.m.Inverse(), q.l.Inverse()};
     layers[Index(Layer::L)] = {q.l, q.m, q.r.Inverse()};
     layers[Index(Layer::U)] = {q.u, q.e.Inverse(), q.d.Inverse()};
@@ -144,7 +145,7 @@ class MoveTable {
 
 const Permutation& MovePermutation(const notation::Move& move) {
   static const MoveTable table;
-  return table.Of(RangeOf(move), QuartersOf(move.amount));
+  return table.Of(RangeOf(move), Quarters(move.amount));
 }
 
 }  // namespace seqshift::cube

@@ -3,6 +3,7 @@
 #include "cube/Algorithm.h"
 #include "cube/CaseIdentity.h"
 #include "cube/CaseState.h"
+#include "cube/CaseTurns.h"
 #include "cube/Rotations.h"
 
 namespace seqshift::cube {
@@ -95,7 +96,8 @@ LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state,
   known.name = named->name;
   // Each line's own turns around the name: a turned line is its sequence's
   // first seen from another side.
-  const std::optional<CaseTurns> turns = TurnsAround(algorithm, named->reference, first_.stage);
+  const std::optional<CaseTurns> turns =
+      TurnsOfLine(algorithm, first_.stage, first_.identity, named);
   const std::string_view slot = first_.stage == Stage::F2l ? state.OpenSlot() : std::string_view();
   known.withTurns = turns ? NameWithTurns(named->name, *turns, slot) : named->name;
   return known;

@@ -2,6 +2,7 @@
 
 #include "cube/AlgorithmWalk.h"
 #include "cube/MoveLayers.h"
+#include "cube/Quarters.h"
 
 namespace seqshift::cube {
 
@@ -20,8 +21,8 @@ std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
 }
 
 MoveCounts CountMove(const Move& move) {
-  if (QuartersOf(move.amount) == 0) return {0, 0, 0, 1};
-  const std::uint64_t quarterTurns = QuartersOf(move.amount) == 2 ? 2 : 1;
+  if (Quarters(move.amount) == 0) return {0, 0, 0, 1};
+  const std::uint64_t quarterTurns = Quarters(move.amount) == 2 ? 2 : 1;
   switch (KindOf(RangeOf(move))) {
     case MoveKind::FaceTurn:
       return {1, 1, quarterTurns, 1};

@@ -14,12 +14,6 @@ struct LayerRange {
 };
 LayerRange RangeOf(const notation::Move& move);
 
-// A move's amount as clockwise quarter turns, 0 to 3: every turn repeats
-// after four.
-inline int QuartersOf(notation::Amount amount) {
-  return ((amount % 4) + 4) % 4;
-}
-
 // What a move is, by the layers it turns: all three (x, Rv, 3Rw) a rotation
 // of the whole cube, the middle one alone (M, 2R) a slice, any other range a
 // face turn (a face, its wide move, the opposite face, 2-3Rw).

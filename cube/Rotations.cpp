@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "cube/LayerTurns.h"
+#include "cube/Quarters.h"
 
 namespace seqshift::cube {
 
 const std::array<Permutation, 24>& WholeCubeRotations() {
   static const std::array<Permutation, 24> rotations = [] {
     const Permutation x = LayersQuarter(notation::Layer::R, 1, 3);
-    const Permutation y = LayersQuarter(notation::Layer::U, 1, 3);
+    const Permutation& y = YTurns()[1];
     // Everything x and y reach from the identity, breadth first.
     std::vector<Permutation> found{Permutation()};
     for (std::size_t next = 0; next < found.size(); ++next) {
@@ -41,12 +42,10 @@ const Permutation& NetRotation(const Permutation& permutation) {
 }
 
 Permutation SeenTurned(const Permutation& permutation, int quarters) {
-  static const std::array<Permutation, 4> turns = [] {
-    const Permutation y = LayersQuarter(notation::Layer::U, 1, 3);
-    return std::array<Permutation, 4>{Permutation(), y, y.Power(2), y.Power(3)};
-  }();
-  const auto index = static_cast<std::size_t>((quarters % 4 + 4) % 4);
-  return turns[(4 - index) % 4].Then(permutation).Then(turns[index]);
+  const std::array<Permutation, 4>& y = YTurns();
+  return y[static_cast<std::size_t>(Quarters(-quarters))]
+      .Then(permutation)
+      .Then(y[static_cast<std::size_t>(Quarters(quarters))]);
 }
 
 }  // namespace seqshift::cube

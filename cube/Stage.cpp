@@ -1,14 +1,19 @@
 #include "cube/Stage.h"
 
 #include <array>
+#include <string>
+
+#include "cube/Regions.h"
 
 namespace seqshift::cube {
 
 namespace {
 
+// Each stage's name, in kAllStages' order.
 constexpr std::array<std::string_view, kStages> kNames = {"full", "cross", "fl",   "f2l",  "ll",
                                                           "oll",  "ocll",  "pll",  "coll", "cll",
                                                           "ell",  "zbll",  "cmll", "f2b"};
+static_assert(!kNames.back().empty(), "every stage has a name");
 
 bool IsSide(Face face) {
   return face != Face::U && face != Face::D;
@@ -17,26 +22,23 @@ bool IsCorner(int number) {
   return number == 1 || number == 3 || number == 7 || number == 9;
 }
 
-// The parts of the cube the stages are made of, by a sticker's home: its face
-// and its number, 1 to 9, row by row as the facelet string reads the face.
-bool InLastLayer(Face face, int number) {
-  return face == Face::U || (IsSide(face) && number <= 3);
+// A sticker's number on its face, 1 to 9, row by row as the facelet string
+// reads the face.
+int NumberOf(Facelet sticker) {
+  return sticker % 9 + 1;
 }
-bool InFirstTwoLayers(Face face, int number) {
-  return face == Face::D || (IsSide(face) && number >= 4);
+bool LastLayerCorner(Facelet sticker) {
+  return InTopLayer(sticker) && IsCorner(NumberOf(sticker));
 }
-bool LastLayerCorner(Face face, int number) {
-  return InLastLayer(face, number) && IsCorner(number);
-}
-bool LastLayerEdge(Face face, int number) {
-  return InLastLayer(face, number) && number % 2 == 0;
+bool LastLayerEdge(Facelet sticker) {
+  return InTopLayer(sticker) && NumberOf(sticker) % 2 == 0;
 }
 // A 1x2x3 block of the first two layers on L or R, as Roux builds them. B is
 // read from outside, so its column next to L is its right one.
-bool InSideBlock(Face face, int number) {
-  const int column = (number - 1) % 3;
-  if (!InFirstTwoLayers(face, number)) return false;
-  switch (face) {
+bool InSideBlock(Facelet sticker) {
+  const int column = sticker % 3;
+  if (!InFirstTwoLayers(sticker)) return false;
+  switch (FaceOf(sticker)) {
     case Face::L:
     case Face::R:
       return true;
@@ -63,12 +65,20 @@ std::string_view StageName(Stage stage) {
 }
 
 std::string_view StageNames() {
-  return "full, cross, fl, f2l, ll, oll, ocll, pll, coll, cll, ell, zbll, cmll, f2b";
+  static const std::string names = [] {
+    std::string joined;
+    for (const std::string_view name : kNames) {
+      if (!joined.empty()) joined += ", ";
+      joined += name;
+    }
+    return joined;
+  }();
+  return names;
 }
 
 bool Shows(Stage stage, Facelet sticker) {
   const Face face = FaceOf(sticker);
-  const int number = sticker % 9 + 1;
+  const int number = NumberOf(sticker);
   const bool centre = number == 5;
   switch (stage) {
     case Stage::Full:
@@ -79,27 +89,41 @@ bool Shows(Stage stage, Facelet sticker) {
     case Stage::Fl:
       return face == Face::D || (IsSide(face) && (centre || number >= 7));
     case Stage::F2l:
-      return InFirstTwoLayers(face, number);
+      return InFirstTwoLayers(sticker);
     case Stage::Ll:
     case Stage::Pll:
     case Stage::Zbll:
-      return InLastLayer(face, number);
+      return InTopLayer(sticker);
     case Stage::Oll:
       return face == Face::U;
     case Stage::Ocll:
       return face == Face::U && (centre || IsCorner(number));
     case Stage::Coll:
-      return face == Face::U || LastLayerCorner(face, number);
+      return face == Face::U || LastLayerCorner(sticker);
     case Stage::Cll:
-      return LastLayerCorner(face, number) || (face == Face::U && centre);
+      return LastLayerCorner(sticker) || (face == Face::U && centre);
     case Stage::Ell:
-      return LastLayerEdge(face, number) || (face == Face::U && centre);
+      return LastLayerEdge(sticker) || (face == Face::U && centre);
     case Stage::Cmll:
-      return LastLayerCorner(face, number) || InSideBlock(face, number);
+      return LastLayerCorner(sticker) || InSideBlock(sticker);
     case Stage::F2b:
-      return InSideBlock(face, number);
+      return InSideBlock(sticker);
   }
   return true;
+}
+
+bool ShowsWholeLastLayer(Stage stage) {
+  static const std::array<bool, kStages> whole = [] {
+    std::array<bool, kStages> made{};
+    for (const Stage each : kAllStages) {
+      bool all = true;
+      for (Facelet place = 0; place < kFacelets; ++place)
+        all = all && (!InTopLayer(place) || Shows(each, place));
+      made[static_cast<std::size_t>(each)] = all;
+    }
+    return made;
+  }();
+  return whole[static_cast<std::size_t>(stage)];
 }
 
 }  // namespace seqshift::cube

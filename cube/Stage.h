@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -23,7 +24,21 @@ namespace seqshift::cube {
 //   cmll   the last layer's corners in full and the two side blocks (Roux)
 //   f2b    the two 1x2x3 blocks on L and R (Roux's first two blocks)
 enum class Stage { Full, Cross, Fl, F2l, Ll, Oll, Ocll, Pll, Coll, Cll, Ell, Zbll, Cmll, F2b };
-inline constexpr std::size_t kStages = 14;
+
+// Every stage, in the order above: the one list that the names, the help,
+// the menus and the tables read.
+inline constexpr std::array kAllStages{
+    Stage::Full, Stage::Cross, Stage::Fl,  Stage::F2l, Stage::Ll,   Stage::Oll,  Stage::Ocll,
+    Stage::Pll,  Stage::Coll,  Stage::Cll, Stage::Ell, Stage::Zbll, Stage::Cmll, Stage::F2b};
+inline constexpr std::size_t kStages = kAllStages.size();
+static_assert(
+    [] {
+      for (std::size_t index = 0; index < kStages; ++index) {
+        if (kAllStages[index] != static_cast<Stage>(index)) return false;
+      }
+      return kAllStages.back() == Stage::F2b;
+    }(),
+    "kAllStages lists every stage once, in order");
 
 // The stage named `name` as above, or none.
 std::optional<Stage> StageNamed(std::string_view name);
@@ -34,5 +49,9 @@ std::string_view StageNames();
 // Whether `stage` shows the sticker whose home is `sticker`: a sticker is
 // shown wherever its piece has gone.
 bool Shows(Stage stage, Facelet sticker);
+
+// Whether `stage` shows the last layer's pieces whole, every sticker of
+// them, so that where each piece goes can be drawn.
+bool ShowsWholeLastLayer(Stage stage);
 
 }  // namespace seqshift::cube

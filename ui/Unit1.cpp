@@ -189,8 +189,7 @@ void TForm1::BuildStageMenu() {
   stages_ = new QActionGroup(this);
   const std::optional<cube::Stage> remembered =
       cube::StageNamed(choices_.ReadName(kStageKey).toStdString());
-  for (int index = 0; index <= static_cast<int>(cube::Stage::F2b); ++index) {
-    const auto stage = static_cast<cube::Stage>(index);
+  for (const cube::Stage stage : cube::kAllStages) {
     const QString name = QString::fromUtf8(cube::StageName(stage));
     // Cubers write the stages' names in capitals; "full" and "cross" are words.
     QAction* action = StageMenu->addAction(
