@@ -93,7 +93,7 @@ QSize LongLineEdit::minimumSizeHint() const {
 }
 
 qsizetype LongLineEdit::PositionAt(QPoint point) const {
-  return control_->Geometry(0).PositionAt(point.x() - LineRect().x() + scroll_);
+  return control_->Layout().Geometry(0).PositionAt(point.x() - LineRect().x() + scroll_);
 }
 
 QRectF LongLineEdit::CaretRectAt(qsizetype position) const {
@@ -111,7 +111,7 @@ QRect LongLineEdit::InputMethodRect(const QRectF& caret) const {
 void LongLineEdit::MakeVisible(qsizetype position) {
   const qreal width = LineRect().width();
   const PreeditArea& composition = control_->Composition();
-  const qreal used = control_->Geometry(0).Width() + composition.Width() + 1;
+  const qreal used = control_->Layout().Geometry(0).Width() + composition.Width() + 1;
   qreal x = control_->XOf(position);
   if (position == control_->Cursor()) x += composition.CaretX();
   if (used <= width) {
@@ -171,8 +171,8 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   painter.setClipRect(line.adjusted(-kTextInset, 0, kTextInset, 0));
   painter.setFont(font());
   const PreeditArea& composition = control_->Composition();
-  const LinePainter painted{control_->Geometry(0),
-                            control_->ShownLine(0),
+  const LinePainter painted{control_->Layout().Geometry(0),
+                            control_->Layout().ShownLine(0),
                             QPointF(line.x() - scroll_, line.y()),
                             QFontMetricsF(font()).ascent(),
                             line.height(),

@@ -69,7 +69,7 @@ qsizetype LongTextEdit::PositionAt(QPoint point) const {
   const auto row = static_cast<qsizetype>(std::floor(y / LineHeight()));
   const qsizetype line = std::clamp<qsizetype>(top + row, 0, text.LineCount() - 1);
   const qreal x = point.x() - kMargin + horizontalScrollBar()->value();
-  return text.LineStart(line) + control_->Geometry(line).PositionAt(x);
+  return text.LineStart(line) + control_->Layout().Geometry(line).PositionAt(x);
 }
 
 QRectF LongTextEdit::CaretRectAt(qsizetype position) const {
@@ -154,7 +154,7 @@ void LongTextEdit::UpdateScrollBars() {
   verticalScrollBar()->setRange(0, std::max(0, lines - rows));
   verticalScrollBar()->setPageStep(rows);
   verticalScrollBar()->setSingleStep(1);
-  const qreal width = control_->WidestLine() + 2 * kMargin + 1;
+  const qreal width = control_->Layout().WidestLine() + 2 * kMargin + 1;
   horizontalScrollBar()->setRange(
       0, static_cast<int>(std::min<qreal>(std::ceil(width) - view.width(), INT_MAX / 2)));
   horizontalScrollBar()->setPageStep(view.width());
@@ -224,8 +224,8 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
     if (top + lineHeight < area.top()) continue;
     const qsizetype start = text.LineStart(line);
     const bool composing = line == caretLine && !composition.IsEmpty();
-    const LinePainter painted{control_->Geometry(line),
-                              control_->ShownLine(line),
+    const LinePainter painted{control_->Layout().Geometry(line),
+                              control_->Layout().ShownLine(line),
                               QPointF(kMargin - left, top),
                               ascent,
                               lineHeight,
@@ -238,7 +238,7 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
     const bool breakSelected = selectionStart <= end && selectionEnd > end;
     painted.Draw(painter, colors, std::max(selectionStart, start) - start,
                  std::min(selectionEnd, end) - start,
-                 breakSelected ? std::max<qreal>(control_->Cells().AsciiAdvance(), 4) : 0);
+                 breakSelected ? std::max<qreal>(control_->Layout().Cells().AsciiAdvance(), 4) : 0);
   }
   control_->DrawCarets(painter, colors);
 }

@@ -42,12 +42,6 @@ QString MenuText(const char* context, const char* text,
   return label;
 }
 
-// A line edit shows these as spaces, as QLineEdit does.
-bool ShownAsSpace(QChar c) {
-  return (c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
-         c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter;
-}
-
 }  // namespace
 
 TextControl::TextControl(TextMode mode, QWidget* field, TextView* view)
@@ -57,11 +51,8 @@ TextControl::TextControl(TextMode mode, QWidget* field, TextView* view)
       text_(mode == TextMode::kMultiLine),
       maxLength_(mode == TextMode::kMultiLine ? std::numeric_limits<qsizetype>::max()
                                               : kLineEditMaxLength),
-      cells_(std::make_unique<FontCells>(field->font())),
-      dragEnabled_(mode == TextMode::kMultiLine) {
-  geometries_.resize(1);
-  widths_.resize(1, -1);
-}
+      layout_(text_, field->font(), mode == TextMode::kSingleLine),
+      dragEnabled_(mode == TextMode::kMultiLine) {}
 
 TextControl::~TextControl() = default;
 
@@ -71,60 +62,18 @@ QString TextControl::Normalized(const QString& text) const {
   return IsMultiLine() ? LinedText::WithNewlines(text) : text;
 }
 
-QStringView TextControl::ShownLine(qsizetype line) const {
-  if (shown_) return *shown_;
-  return text_.Line(line);
-}
-
-const LineGeometry& TextControl::Geometry(qsizetype line) const {
-  auto& geometry = geometries_[static_cast<std::size_t>(line)];
-  if (!geometry) geometry = std::make_unique<LineGeometry>(*cells_, ShownLine(line));
-  return *geometry;
-}
-
-qreal TextControl::WidestLine() const {
-  if (!widest_) {
-    // Measured without keeping a geometry for every line: a text of many
-    // lines would hold one for each.
-    qreal widest = 0;
-    for (qsizetype line = 0; line < text_.LineCount(); ++line) {
-      qreal& width = widths_[static_cast<std::size_t>(line)];
-      if (width < 0) width = LineGeometry(*cells_, ShownLine(line)).Width();
-      widest = std::max(widest, width);
-    }
-    widest_ = widest;
-  }
-  return *widest_;
-}
-
 qreal TextControl::XOf(qsizetype position) const {
   const qsizetype line = LineOf(position);
-  return Geometry(line).XOf(position - text_.LineStart(line));
+  return layout_.Geometry(line).XOf(position - text_.LineStart(line));
 }
 
 void TextControl::SetFont(const QFont& font) {
-  cells_ = std::make_unique<FontCells>(font);
-  widths_.clear();
+  layout_.SetFont(font);
   LayoutChanged(0);
 }
 
 void TextControl::LayoutChanged(qsizetype firstChangedLine) {
-  if (!IsMultiLine()) {
-    const QString& text = text_.Text();
-    shown_.reset();
-    if (std::any_of(text.begin(), text.end(), ShownAsSpace)) {
-      QString shown = text;
-      std::replace_if(shown.begin(), shown.end(), ShownAsSpace, QChar(u' '));
-      shown_ = std::move(shown);
-    }
-  }
-  // Lines before the changed one keep their widths.
-  const auto lines = static_cast<std::size_t>(text_.LineCount());
-  widths_.resize(static_cast<std::size_t>(firstChangedLine));
-  widths_.resize(lines, -1);
-  geometries_.clear();
-  geometries_.resize(lines);
-  widest_.reset();
+  layout_.TextChanged(firstChangedLine);
   goalX_.reset();
   view_->TextChanged(firstChangedLine);
   Repaint();
@@ -364,14 +313,14 @@ qsizetype TextControl::NextCharacter(qsizetype position) const {
   const qsizetype line = LineOf(position);
   const qsizetype column = position - text_.LineStart(line);
   if (column >= text_.Line(line).size()) return std::min(position + 1, text_.Size());
-  return text_.LineStart(line) + Geometry(line).NextPosition(column);
+  return text_.LineStart(line) + layout_.Geometry(line).NextPosition(column);
 }
 
 qsizetype TextControl::PreviousCharacter(qsizetype position) const {
   const qsizetype line = LineOf(position);
   const qsizetype column = position - text_.LineStart(line);
   if (column == 0) return std::max<qsizetype>(position - 1, 0);
-  return text_.LineStart(line) + Geometry(line).PreviousPosition(column);
+  return text_.LineStart(line) + layout_.Geometry(line).PreviousPosition(column);
 }
 
 // A word move never leaves its line, but from a line's end it goes on to the
@@ -397,7 +346,8 @@ std::optional<qsizetype> TextControl::VerticalMove(qsizetype lines) const {
   const qsizetype line = LineOf(cursor_);
   const qsizetype target = std::clamp<qsizetype>(line + lines, 0, text_.LineCount() - 1);
   if (target == line) return std::nullopt;
-  return text_.LineStart(target) + Geometry(target).PositionAt(goalX_.value_or(XOf(cursor_)));
+  return text_.LineStart(target) +
+         layout_.Geometry(target).PositionAt(goalX_.value_or(XOf(cursor_)));
 }
 
 // As a plain-text edit pages: the view scrolls, and the caret goes to the
@@ -408,7 +358,8 @@ qsizetype TextControl::PageMove(bool down) {
   if (!pageY_) pageY_ = view_->CaretRectAt(cursor_).top();
   const qsizetype target = view_->ScrollPage(down, line, *pageY_);
   if (target == line) return cursor_;
-  return text_.LineStart(target) + Geometry(target).PositionAt(goalX_.value_or(XOf(cursor_)));
+  return text_.LineStart(target) +
+         layout_.Geometry(target).PositionAt(goalX_.value_or(XOf(cursor_)));
 }
 
 // --- Events ----------------------------------------------------------------------

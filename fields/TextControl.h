@@ -11,11 +11,10 @@
 
 #include "fields/CaretBlink.h"
 #include "fields/EditHistory.h"
-#include "fields/FontCells.h"
 #include "fields/KeyMap.h"
-#include "fields/LineGeometry.h"
 #include "fields/LinedText.h"
 #include "fields/PreeditArea.h"
+#include "fields/TextLayout.h"
 #include "fields/TextView.h"
 #include "fields/TripleClick.h"
 
@@ -116,11 +115,7 @@ class TextControl : public QObject {
 
   // Where the characters sit.
   void SetFont(const QFont& font);
-  const FontCells& Cells() const { return *cells_; }
-  // A line as it is drawn: a line edit shows control characters as spaces.
-  QStringView ShownLine(qsizetype line) const;
-  const LineGeometry& Geometry(qsizetype line) const;
-  qreal WidestLine() const;
+  const TextLayout& Layout() const { return layout_; }
   qreal XOf(qsizetype position) const;
   const PreeditArea& Composition() const { return preedit_; }
   // The height of the caret's line with the composition in it.
@@ -198,15 +193,7 @@ class TextControl : public QObject {
   TextView* const view_;
   LinedText text_;
   qsizetype maxLength_;
-  // A line edit's text with its control characters as spaces, while it has
-  // any.
-  std::optional<QString> shown_;
-  std::unique_ptr<FontCells> cells_;
-  mutable std::vector<std::unique_ptr<LineGeometry>> geometries_;
-  // Each line's width, kept for the lines a change leaves alone; < 0 while
-  // not measured.
-  mutable std::vector<qreal> widths_;
-  mutable std::optional<qreal> widest_;
+  TextLayout layout_;
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;
   // The caret's x when a run of up/down moves started, and its height in
