@@ -57,7 +57,7 @@ constexpr CommandBinding kCommands[] = {
     {QKeySequence::InsertLineSeparator, KeyCommand::kNewLine, true},
     {QKeySequence::DeleteStartOfWord, KeyCommand::kDeleteStartOfWord, false},
     {QKeySequence::DeleteEndOfWord, KeyCommand::kDeleteEndOfWord, false},
-    {QKeySequence::DeleteEndOfLine, KeyCommand::kDeleteEndOfLine, true},
+    {QKeySequence::DeleteEndOfLine, KeyCommand::kDeleteEndOfLine, false},
     {QKeySequence::DeleteCompleteLine, KeyCommand::kDeleteLine, true},
 };
 

@@ -48,7 +48,7 @@ struct KeyMeaning {
 
 // What `event` means to a text field, by the platform's standard key
 // bindings, as Qt's own fields read them. A line edit takes no moves between
-// lines or pages nor line deletions, and leaves Return to its window.
+// lines or pages nor whole-line deletions, and leaves Return to its window.
 KeyMeaning MeaningOf(const QKeyEvent& event, bool multiLine);
 
 }  // namespace seqshift

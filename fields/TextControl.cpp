@@ -186,6 +186,19 @@ void TextControl::DeleteWordTo(qsizetype to, EditKind kind) {
   DeleteSelection();
 }
 
+// As Qt's fields: a plain-text edit deletes from the selection's anchor to
+// the end of the caret's line, never its line break; a line edit cuts from
+// the caret to the end of its text, so the text goes to the clipboard.
+void TextControl::DeleteToLineEnd(qsizetype line) {
+  if (!IsMultiLine()) {
+    SetSelection(cursor_, text_.Size());
+    Copy();
+    return DeleteSelection();
+  }
+  SetSelection(anchor_, text_.LineEnd(line));
+  DeleteSelection();
+}
+
 // Backspace takes one character back, a surrogate pair whole, as in both of
 // Qt's fields: a combining mark goes before the letter it sits on.
 void TextControl::Backspace() {
@@ -455,6 +468,9 @@ bool TextControl::KeyPress(QKeyEvent* event) {
   const KeyMeaning meaning = MeaningOf(*event, IsMultiLine());
   if (meaning.command == KeyCommand::kNone) return false;
   Execute(meaning, *event);
+  // A line edit offers whatever a key leaves selected to the X11 selection,
+  // as QLineEdit does: an undo that selects its text again too.
+  if (!IsMultiLine()) CopyToSelectionClipboard();
   event->accept();
   return true;
 }
@@ -496,12 +512,8 @@ void TextControl::Execute(const KeyMeaning& meaning, const QKeyEvent& event) {
       return DeleteWordTo(PreviousWord(cursor_), EditKind::kBackward);
     case KeyCommand::kDeleteEndOfWord:
       return DeleteWordTo(NextWord(cursor_), EditKind::kForward);
-    case KeyCommand::kDeleteEndOfLine: {
-      // At a line's end, its line break goes.
-      const qsizetype end = text_.LineEnd(line);
-      return DeleteTo(cursor_ < end ? end : std::min(cursor_ + 1, text_.Size()),
-                      EditKind::kForward);
-    }
+    case KeyCommand::kDeleteEndOfLine:
+      return DeleteToLineEnd(line);
     case KeyCommand::kDeleteLine:
       SetSelection(text_.LineStart(line), std::min(text_.LineEnd(line) + 1, text_.Size()));
       return DeleteSelection();
@@ -638,7 +650,9 @@ void TextControl::MouseDoubleClick(QMouseEvent* event) {
     mouseAnchorStart_ = mouseAnchorEnd_ = start + word.start;
     SetSelection(start + word.start, start + word.end);
   }
-  CopyToSelectionClipboard();
+  // A plain-text edit offers the word to the X11 selection at once; a line
+  // edit when the button is released.
+  if (IsMultiLine()) CopyToSelectionClipboard();
   tripleClick_.DoubleClicked(this, point);
 }
 

@@ -168,6 +168,7 @@ class TextControl : public QObject {
   // Deletes from the caret to `to` (the selection, if there is one).
   void DeleteTo(qsizetype to, EditKind kind);
   void DeleteWordTo(qsizetype to, EditKind kind);
+  void DeleteToLineEnd(qsizetype line);
   void ApplyEdit(const TextEdit& edit, bool reverse);
   void Execute(const KeyMeaning& meaning, const QKeyEvent& event);
   std::optional<qsizetype> Target(Motion motion, bool selecting);

@@ -122,6 +122,26 @@ struct Observation {
   QString value;
   QList<int> accessibleText;  // count, caret, selection count, start, end
   bool editableText;
+  // The clipboard and, where the platform has one, the X11 selection.
+  QString clipboard;
+  QString selection;
+};
+
+// What the clipboards hold, to put back before the other field's step, so
+// that each field's own writes are seen.
+struct Clipboards {
+  QString clipboard;
+  QString selection;
+
+  static Clipboards Now() {
+    return {QGuiApplication::clipboard()->text(QClipboard::Clipboard),
+            QGuiApplication::clipboard()->text(QClipboard::Selection)};
+  }
+  void Restore() const {
+    QGuiApplication::clipboard()->setText(clipboard, QClipboard::Clipboard);
+    if (QGuiApplication::clipboard()->supportsSelection())
+      QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+  }
 };
 
 QStringList StatesOf(const QAccessible::State& state) {
@@ -172,6 +192,9 @@ Observation Observe(const Field& field) {
                            start, end};
   }
   seen.editableText = accessible->editableTextInterface() != nullptr;
+  const Clipboards clipboards = Clipboards::Now();
+  seen.clipboard = clipboards.clipboard;
+  seen.selection = clipboards.selection;
   return seen;
 }
 
@@ -241,6 +264,10 @@ void ExpectSame(const Observation& ours, const Observation& stock, const QString
            at + ": accessible text interface " + numbers(ours.accessibleText) + "| stock " +
                numbers(stock.accessibleText));
   QVERIFY2(ours.editableText == stock.editableText, at + ": editable-text interface");
+  QVERIFY2(ours.clipboard == stock.clipboard,
+           at + ": clipboard " + ours.clipboard.toUtf8() + " | stock " + stock.clipboard.toUtf8());
+  QVERIFY2(ours.selection == stock.selection, at + ": X11 selection " + ours.selection.toUtf8() +
+                                                  " | stock " + stock.selection.toUtf8());
 }
 
 // One step of a script, done to a field.
@@ -384,7 +411,9 @@ class FieldParityTest : public QObject {
     int number = 0;
     for (const Step& step : script.steps) {
       ++number;
+      const Clipboards before = Clipboards::Now();
       const Observation mine = StepAndObserve(ours, &step);
+      before.Restore();
       ExpectSame(mine, StepAndObserve(stock, &step), QStringLiteral("after step %1").arg(number));
       if (QTest::currentTestFailed()) return;
     }
@@ -742,6 +771,15 @@ class FieldParityTest : public QObject {
                    Key(Qt::Key_Home, Qt::ControlModifier), Key(Qt::Key_End, Qt::ControlModifier),
                    Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_Return), Key(Qt::Key_End),
                    Key(Qt::Key_Home, Qt::ShiftModifier)}};
+    // Ctrl+K cuts to the end where the key scheme binds it (X11), and is
+    // left alone where it does not (offscreen's Windows scheme).
+    if (!QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty()) {
+      QTest::newRow("Ctrl+K, its undo and redo") << Script{
+          moves,
+          {Select(5, 5), Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_Z, Qt::ControlModifier),
+           Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), Select(1, 3),
+           Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_K, Qt::ControlModifier)}};
+    }
     QTest::newRow("word moves and deletions") << Script{
         moves,
         {Keys(Qt::Key_Right, 4, Qt::ControlModifier),
