@@ -3,9 +3,7 @@
 #include "cube/LineCases.h"
 #include "cube/MarkupText.h"
 
-namespace seqshift {
-
-namespace sheet {
+namespace seqshift::sheet {
 
 std::string Start(std::string_view title) {
   std::string start = R"(<!DOCTYPE html>
@@ -89,6 +87,4 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
   return end;
 }
 
-}  // namespace sheet
-
-}  // namespace seqshift
+}  // namespace seqshift::sheet

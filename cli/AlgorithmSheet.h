@@ -5,12 +5,10 @@
 
 #include "cube/MoveCounts.h"
 
-namespace seqshift {
-
 // The HTML page --page writes: an algorithm sheet, one table row for each
 // sequence with its four listing lines side by side, as-is, 90, 180 and 270,
 // each in a cell with its picture and move counts.
-namespace sheet {
+namespace seqshift::sheet {
 
 // The default title of a sheet.
 inline constexpr std::string_view kDefaultTitle = "Algorithm sheet";
@@ -34,6 +32,4 @@ std::string CellEnd(std::size_t line, const cube::MoveCounts* counts,
 // that says the sheet is incomplete and `why`, and End().
 std::string CutShortEnd(std::size_t cellsWritten, std::string_view why);
 
-}  // namespace sheet
-
-}  // namespace seqshift
+}  // namespace seqshift::sheet

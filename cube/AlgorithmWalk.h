@@ -23,15 +23,15 @@ Value ExpandAlgorithm(const notation::Sequence& sequence, const OfMove& ofMove) 
       } else if constexpr (std::is_same_v<Part, Group>) {
         result.Follow(ExpandAlgorithm<Value>(part.body, ofMove).Power(part.amount));
       } else if constexpr (std::is_same_v<Part, Commutator>) {
-        const Value first = ExpandAlgorithm<Value>(part.first, ofMove);
-        const Value second = ExpandAlgorithm<Value>(part.second, ofMove);
+        const auto first = ExpandAlgorithm<Value>(part.first, ofMove);
+        const auto second = ExpandAlgorithm<Value>(part.second, ofMove);
         Value commutator = first;
         commutator.Follow(second);
         commutator.Follow(first.Inverse());
         commutator.Follow(second.Inverse());
         result.Follow(commutator.Power(part.amount));
       } else if constexpr (std::is_same_v<Part, Conjugate>) {
-        const Value setup = ExpandAlgorithm<Value>(part.setup, ofMove);
+        const auto setup = ExpandAlgorithm<Value>(part.setup, ofMove);
         Value conjugate = setup;
         conjugate.Follow(ExpandAlgorithm<Value>(part.body, ofMove));
         conjugate.Follow(setup.Inverse());

@@ -69,10 +69,8 @@ bool KeepsLowerLayers(const Permutation& pieces) {
     }
     return places;
   }();
-  for (const Facelet place : lower) {
-    if (pieces.Destination(place) != place) return false;
-  }
-  return true;
+  return std::all_of(lower.begin(), lower.end(),
+                     [&](Facelet place) { return pieces.Destination(place) == place; });
 }
 
 // The variant y^y U^before A U^after y^-y as a bit of CaseIdentity::ways.

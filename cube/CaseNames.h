@@ -42,8 +42,9 @@ class CaseNames {
   // is added whole.
   class File {
    public:
-    // Reads the next line, without its line break. Throws NamesFileError.
-    void ReadLine(std::string_view line);
+    // Reads the next line, whole but for its line break. Throws
+    // NamesFileError.
+    void ReadLine(std::string_view whole);
     // Adds the file's names to `names`: a name of the file replaces an
     // earlier one for the same case. Throws NamesFileError, and then adds
     // nothing, when a name of the file names another case of its stage.

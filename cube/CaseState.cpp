@@ -62,10 +62,9 @@ std::string_view CaseState::OpenSlot() const {
 }
 
 bool CaseState::LastLayerEdgesOriented() const {
-  for (const int number : {2, 4, 6, 8}) {
-    if (ColourAt(FaceletOf(Face::U, number)) != Face::U) return false;
-  }
-  return true;
+  constexpr std::array<int, 4> kEdges = {2, 4, 6, 8};
+  return std::all_of(kEdges.begin(), kEdges.end(),
+                     [&](int number) { return ColourAt(FaceletOf(Face::U, number)) == Face::U; });
 }
 
 bool CaseState::LastLayerOriented() const {

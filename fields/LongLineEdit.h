@@ -70,7 +70,9 @@ class LongLineEdit : public QWidget, private TextView {
   Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, const QVariant& argument) const;
 
  signals:
-  void textChanged(const QString& text);
+  // moc writes the definition, with its own parameter names.
+  void textChanged(
+      const QString& text);  // NOLINT(readability-inconsistent-declaration-parameter-name)
 
  protected:
   bool event(QEvent* event) override;

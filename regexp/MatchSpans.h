@@ -30,8 +30,8 @@ class MatchSpans {
 
   MatchSpans();
   ~MatchSpans();
-  MatchSpans(MatchSpans&&) noexcept;
-  MatchSpans& operator=(MatchSpans&&) noexcept;
+  MatchSpans(MatchSpans&& other) noexcept;
+  MatchSpans& operator=(MatchSpans&& other) noexcept;
 
   // Room for at most `count` matches; pages no match reaches are never
   // touched. Spans are compact from the first when `count` is large.

@@ -167,12 +167,16 @@ void TForm1::BuildActions() {
   NoMirrorAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "No mirror"));
   MirrorMAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "Mirror across M"));
   MirrorSAction = MirrorMenu->addAction(QCoreApplication::translate("TForm1", "Mirror across S"));
-  auto* mirrors = new QActionGroup(this);  // exclusive: a choice is never taken back
+  // Exclusive: a choice is never taken back. The form owns the group, which
+  // the analyser cannot see.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+  auto* mirrors = new QActionGroup(this);
   for (QAction* mirror : {NoMirrorAction, MirrorMAction, MirrorSAction}) {
     mirror->setCheckable(true);
     mirrors->addAction(mirror);
   }
   NoMirrorAction->setChecked(true);
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
   for (QAction* mirror : {MirrorMAction, MirrorSAction}) {
     connect(mirror, &QAction::toggled, this, [this] {
       // Turning a mirror off by itself leaves none on.
