@@ -420,7 +420,7 @@ bool TextControl::HandleEvent(QEvent* event) {
       FocusIn(static_cast<QFocusEvent*>(event)->reason());
       return false;
     case QEvent::FocusOut:
-      FocusOut();
+      FocusOut(static_cast<QFocusEvent*>(event)->reason());
       return false;
     case QEvent::FontChange:
       SetFont(field_->font());
@@ -765,8 +765,21 @@ void TextControl::FocusIn(Qt::FocusReason reason) {
   Repaint();
 }
 
-void TextControl::FocusOut() {
+// A line edit gives up its selection when the focus goes to another widget,
+// as QLineEdit does; not when its window loses the focus or a menu takes it.
+void TextControl::FocusOut(Qt::FocusReason reason) {
   blink_.Stop();
+  const bool toAnotherWidget =
+      reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+  if (!IsMultiLine() && toAnotherWidget && HasSelection()) {
+    anchor_ = cursor_;
+    if (QAccessible::isActive()) {
+      QAccessibleTextSelectionEvent event(field_, static_cast<int>(cursor_),
+                                          static_cast<int>(cursor_));
+      event.setCursorPosition(static_cast<int>(cursor_));
+      QAccessible::updateAccessibility(&event);
+    }
+  }
   Repaint();
 }
 

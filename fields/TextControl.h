@@ -151,7 +151,7 @@ class TextControl : public QObject {
   void Drop(QDropEvent* event);
   void InputMethod(QInputMethodEvent* event);
   void FocusIn(Qt::FocusReason reason);
-  void FocusOut();
+  void FocusOut(Qt::FocusReason reason);
 
   qsizetype LineOf(qsizetype position) const { return text_.LineOf(position); }
   QString Normalized(const QString& text) const;

@@ -773,13 +773,15 @@ class FieldParityTest : public QObject {
                    Key(Qt::Key_Home, Qt::ShiftModifier)}};
     // Ctrl+K cuts to the end where the key scheme binds it (X11), and is
     // left alone where it does not (offscreen's Windows scheme).
-    if (!QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty()) {
-      QTest::newRow("Ctrl+K, its undo and redo") << Script{
-          moves,
-          {Select(5, 5), Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_Z, Qt::ControlModifier),
-           Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), Select(1, 3),
-           Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_K, Qt::ControlModifier)}};
-    }
+    QTest::newRow("Ctrl+K, its undo and redo") << Script{
+        moves,
+        {Select(5, 5), Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_Z, Qt::ControlModifier),
+         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier), Select(1, 3),
+         Key(Qt::Key_K, Qt::ControlModifier), Key(Qt::Key_K, Qt::ControlModifier)}};
+    // Each step gives the focus to the field it drives, so the one driven
+    // before loses it: a line edit's selection goes with it.
+    QTest::newRow("the selection goes when the focus leaves")
+        << Script{moves, {Select(1, 3), Key(Qt::Key_F5), Select(9, 4), Key(Qt::Key_F5)}};
     QTest::newRow("word moves and deletions") << Script{
         moves,
         {Keys(Qt::Key_Right, 4, Qt::ControlModifier),
