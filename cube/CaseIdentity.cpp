@@ -215,6 +215,15 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   return IdentifyPieces(CasePieces(algorithm, stage), stage);
 }
 
+std::string MaskedCase(const Permutation& algorithm, Stage stage) {
+  const auto& colours = Tables().colourAfter[static_cast<std::size_t>(stage)][0][0];
+  const Permutation pieces = CasePieces(algorithm, stage);
+  std::string masked(kPlaces, '-');
+  for (std::size_t place = 0; place < kPlaces; ++place)
+    masked[place] = colours[pieces.Destination(static_cast<Facelet>(place))];
+  return masked;
+}
+
 std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
                                      Stage stage) {
   const VariantTables& tables = Tables();

@@ -40,6 +40,11 @@ struct CaseIdentity {
 // seen from either end of the blocks (y2), not from a side.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
+// The case `algorithm` solves as `stage` shows it, held as its pieces are
+// told by (see IdentifyCase), before any turn: 54 face letters, '-' for a
+// sticker the stage hides.
+std::string MaskedCase(const Permutation& algorithm, Stage stage);
+
 // The fewest turns around `reference` that make `algorithm`, both solving
 // the same case under `stage`: no y turn when U turns will do, then as few
 // turns as may be, then the fewest quarters, then a turn before rather than

@@ -107,25 +107,6 @@ TEST(CaseNames, EachBuiltInSetHoldsEachOfItsCasesOnceOnTheModel) {
 }
 
 // The built-in names files' lines: stage, name and reference algorithm.
-struct BuiltInName {
-  std::string set;
-  std::string name;
-  std::string algorithm;
-};
-
-std::vector<BuiltInName> BuiltInNameLines() {
-  std::vector<BuiltInName> lines;
-  std::istringstream text{std::string(cube::BuiltInNames())};
-  for (std::string line; std::getline(text, line);) {
-    if (line.empty() || line.starts_with("#")) continue;
-    const std::string set = line.substr(0, line.find(':'));
-    std::string name = line.substr(set.size() + 2, line.find('=') - set.size() - 2);
-    name.erase(name.find_last_not_of(' ') + 1);
-    lines.push_back({set, name, line.substr(line.find('=') + 2)});
-  }
-  return lines;
-}
-
 // y^c U^b (A) U^a y^-c as notation, the U turn after being of the layer
 // under the U centre however A leaves the cube held.
 std::string AroundAlgorithm(const std::string& algorithm, const cube::CaseTurns& turns) {

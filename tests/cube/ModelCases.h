@@ -223,4 +223,24 @@ inline std::set<int> CmllShown() {
   return Homes({"U 1 3 7 9", "RFLB 1 3", "LR 4-9", "FDB 4 6 7 9", "D 1 3"});
 }
 
+// Each line of the built-in names files: its set, name and algorithm.
+struct BuiltInName {
+  std::string set;
+  std::string name;
+  std::string algorithm;
+};
+
+inline std::vector<BuiltInName> BuiltInNameLines() {
+  std::vector<BuiltInName> lines;
+  std::istringstream text{std::string(cube::BuiltInNames())};
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.starts_with("#")) continue;
+    const std::string set = line.substr(0, line.find(':'));
+    std::string name = line.substr(set.size() + 2, line.find('=') - set.size() - 2);
+    name.erase(name.find_last_not_of(' ') + 1);
+    lines.push_back({set, name, line.substr(line.find('=') + 2)});
+  }
+  return lines;
+}
+
 }  // namespace seqshift::cubetest

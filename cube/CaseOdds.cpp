@@ -1,0 +1,65 @@
+#include "cube/CaseOdds.h"
+
+#include <numeric>
+#include <unordered_set>
+
+#include "cube/CaseIdentity.h"
+#include "cube/CaseNames.h"
+#include "cube/CaseState.h"
+#include "cube/Quarters.h"
+
+namespace seqshift::cube {
+
+std::string Fraction::Text() const {
+  return std::to_string(numerator) + "/" + std::to_string(denominator);
+}
+
+namespace {
+
+// Whether `algorithm` solves a state of `stage`: the solved one or a case
+// of it. An F2L case is counted in one slot, FR, as it is met there: its
+// corner and edge anywhere in the last layer or the slot, 150 states.
+bool IsState(Stage stage, const Permutation& algorithm) {
+  const CaseIdentity identity = IdentifyCase(algorithm, stage);
+  if (identity.key == IdentifyCase(Permutation(), stage).key) return true;
+  if (!IsCaseOf(stage, algorithm, identity)) return false;
+  return stage != Stage::F2l || CaseState::OfPermutation(algorithm).OpenSlot() == "FR";
+}
+
+}  // namespace
+
+std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutation>& algorithms,
+                                        std::size_t limit) {
+  std::vector<Permutation> steps = algorithms;
+  steps.push_back(UTurns()[1]);
+  // Breadth first over the states as the stage shows them. A step made
+  // before an algorithm is undone after its case: what the stage then shows
+  // depends only on what it showed, so one algorithm for each shown state
+  // reaches them all.
+  std::unordered_set<std::string> seen{MaskedCase(Permutation(), stage)};
+  std::vector<Permutation> found{Permutation()};
+  for (std::size_t next = 0; next < found.size(); ++next) {
+    for (const Permutation& step : steps) {
+      Permutation reached = step.Then(found[next]);
+      if (!IsState(stage, reached)) continue;
+      if (!seen.insert(MaskedCase(reached, stage)).second) continue;
+      if (seen.size() > limit) return std::nullopt;
+      found.push_back(std::move(reached));
+    }
+  }
+  CaseOdds odds;
+  odds.states_ = found.size();
+  for (const Permutation& state : found) ++odds.byKey_[IdentifyCase(state, stage).key];
+  return odds;
+}
+
+std::optional<Fraction> CaseOdds::Of(const std::string& key) const {
+  const auto found = byKey_.find(key);
+  if (found == byKey_.end()) return std::nullopt;
+  const std::uint64_t count = found->second;
+  const std::uint64_t states = states_;
+  const std::uint64_t common = std::gcd(count, states);
+  return Fraction{count / common, states / common};
+}
+
+}  // namespace seqshift::cube
