@@ -22,6 +22,7 @@
 #include "cli/LineReader.h"
 #include "cli/Lister.h"
 #include "cli/OutputStream.h"
+#include "cli/SequenceFeed.h"
 #include "cli/StreamSink.h"
 #include "cube/BuiltInNames.h"
 
@@ -110,17 +111,11 @@ int IdentifyCases(const CommandLine& commandLine, int inputFd, OutputStream& out
                   std::FILE* errors) {
   const cube::CaseNames names = ReadNames(commandLine);
   const Identifier identifier(commandLine, names);
-  if (commandLine.action == CommandLine::Action::ListSequences) {
-    std::size_t number = 0;
-    for (const std::string_view sequence : commandLine.sequences) {
-      identifier.Identify(sequence, "argument", ++number, out, errors);
-    }
-    return 0;
-  }
-  LineReader reader(inputFd, commandLine.maxLineBytes);
-  std::size_t number = 0;
-  reader.ForEachLine(
-      [&](std::string& line) { identifier.Identify(line, "line", ++number, out, errors); },
+  FeedSequences(
+      commandLine, inputFd,
+      [&](std::string& text, const char* kind, std::size_t number) {
+        identifier.Identify(text, kind, number, out, errors);
+      },
       [&] { out.Flush(); });
   return 0;
 }
@@ -132,16 +127,10 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
                  const EngineFactory& engineFactory, const cube::CaseNames& names) {
   GroupedSheet sheet(commandLine, engineFactory, names, errors);
   const auto list = [&] {
-    std::size_t number = 0;
-    if (commandLine.action == CommandLine::Action::ListSequences) {
-      for (const std::string_view sequence : commandLine.sequences) {
-        std::string text(sequence);
-        sheet.Add(text, "argument", ++number);
-      }
-      return;
-    }
-    LineReader reader(inputFd, commandLine.maxLineBytes);
-    reader.ForEachLine([&](std::string& line) { sheet.Add(line, "line", ++number); }, [] {});
+    FeedSequences(commandLine, inputFd,
+                  [&](std::string& text, const char* kind, std::size_t number) {
+                    sheet.Add(text, kind, number);
+                  });
   };
   ListOnSheet(
       commandLine, out,
@@ -181,26 +170,28 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
     ListOnSheet(
         commandLine, out,
         [&] {
-          std::size_t number = 0;
-          for (const std::string_view sequence : commandLine.sequences) {
-            std::string text(sequence);
-            lister.List(text, "argument", ++number, sink);
-          }
+          FeedSequences(commandLine, inputFd,
+                        [&](std::string& text, const char* kind, std::size_t number) {
+                          lister.List(text, kind, number, sink);
+                        });
         },
         [&] { return lister.CellsOfOpenRow(); });
     return 0;
   }
   BatchedLister lister(commandLine, engineFactory, out, errors, named);
-  LineReader reader(inputFd, commandLine.maxLineBytes);
   ListOnSheet(
       commandLine, out,
       [&] {
         try {
-          reader.ForEachLine([&](std::string& line) { lister.Add(line); },
-                             [&] {
-                               lister.Drain();
-                               out.Flush();
-                             });
+          FeedSequences(
+              commandLine, inputFd,
+              [&](std::string& line, const char* /*kind*/, std::size_t /*number*/) {
+                lister.Add(line);
+              },
+              [&] {
+                lister.Drain();
+                out.Flush();
+              });
         } catch (...) {
           // The lines read before a read failure or an oversized line are
           // listed first; a failure among them is the one to report.
