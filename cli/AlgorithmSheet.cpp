@@ -74,6 +74,27 @@ std::string CellEnd(std::size_t line, const cube::MoveCounts* counts, std::strin
   return end;
 }
 
+void MarkRowOfGroup(std::string& row, std::size_t group) {
+  constexpr std::string_view kRowStart = "<tr>";
+  if (row.starts_with(kRowStart)) {
+    row.replace(0, kRowStart.size(), R"(<tr data-group=")" + std::to_string(group) + R"(">)");
+  }
+}
+
+std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
+                         std::size_t sequences) {
+  std::string heading =
+      R"(<tr class="group" data-group=")" + std::to_string(group) + R"("><th colspan="4">)";
+  heading += picture;
+  heading += R"(<span class="group-name">)";
+  cube::AppendMarkupText(heading, name);
+  heading += "</span> \u00B7 ";
+  heading += std::to_string(sequences);
+  heading += sequences == 1 ? " algorithm" : " algorithms";
+  heading += "</th></tr>\n";
+  return heading;
+}
+
 std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
   std::string end;
   if (cellsWritten > 0) {

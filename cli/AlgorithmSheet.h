@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,8 @@
 
 // The HTML page --page writes: an algorithm sheet, one table row for each
 // sequence with its four listing lines side by side, as-is, 90, 180 and 270,
-// each in a cell with its picture and move counts.
+// each in a cell with its picture and move counts. Every piece of the
+// sheet's markup is made here; the texts inside it come escaped.
 namespace seqshift::sheet {
 
 // The default title of a sheet.
@@ -26,6 +28,14 @@ std::string_view End();
 std::string CellStart(std::size_t line);
 std::string CellEnd(std::size_t line, const cube::MoveCounts* counts,
                     std::string_view caseName = {});
+
+// A row written by CellStart and CellEnd, made a row of group `group` (from
+// 1) of a sheet gathered by case: it carries the group's number.
+void MarkRowOfGroup(std::string& row, std::size_t group);
+// The heading row of group `group` (from 1): the picture of its first
+// sequence, `name` (text) and how many sequences it holds.
+std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
+                         std::size_t sequences);
 
 // What ends a sheet that a failure cut short, once `cellsWritten` cells of
 // its last row are written: that row filled out with empty cells, a last row

@@ -1,7 +1,7 @@
 #include "cli/GroupedSheet.h"
 
+#include "cli/AlgorithmSheet.h"
 #include "cli/ErrorReport.h"
-#include "cube/MarkupText.h"
 
 namespace seqshift {
 
@@ -21,8 +21,6 @@ class RowSink final : public ListingSink {
   std::string& row_;
   std::FILE* errors_;
 };
-
-constexpr std::string_view kRowStart = "<tr>";
 
 }  // namespace
 
@@ -54,26 +52,14 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number) 
   }
   Group& group = groups_[known->second];
   ++group.sequences;
-  // Each row starts as a sheet's row does; it gains its group's number.
-  const std::string groupRowStart =
-      R"(<tr data-group=")" + std::to_string(known->second + 1) + R"(">)";
-  if (row.starts_with(kRowStart)) row.replace(0, kRowStart.size(), groupRowStart);
+  sheet::MarkRowOfGroup(row, known->second + 1);
   group.rows += row;
 }
 
 void GroupedSheet::Write(OutputStream& out) {
   for (std::size_t index = 0; index < groups_.size(); ++index) {
     const Group& group = groups_[index];
-    std::string heading =
-        R"(<tr class="group" data-group=")" + std::to_string(index + 1) + R"("><th colspan="4">)";
-    heading += group.picture;
-    heading += R"(<span class="group-name">)";
-    cube::AppendMarkupText(heading, group.heading);
-    heading += "</span> \u00B7 ";
-    heading += std::to_string(group.sequences);
-    heading += group.sequences == 1 ? " algorithm" : " algorithms";
-    heading += "</th></tr>\n";
-    out.Write(heading);
+    out.Write(sheet::GroupHeading(index + 1, group.picture, group.heading, group.sequences));
     out.Write(group.rows);
   }
   groups_.clear();
