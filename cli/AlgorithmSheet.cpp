@@ -23,7 +23,10 @@ td { font-family: monospace; max-width: 16em; overflow-wrap: anywhere; }
 svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
 .case { font-family: sans-serif; font-weight: bold; margin: 0.3em 0 0; }
 .counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
+.label { font-family: sans-serif; font-weight: bold; margin: 0 0 0.3em; }
+tr.section th { background: #eee; font-size: 1.1em; text-align: left; }
 tr { break-inside: avoid; }
+tr.section { break-after: avoid; }
 tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
 @page { size: A4; margin: 10mm; }
 @media print {
@@ -53,8 +56,22 @@ std::string_view End() {
   return "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-std::string CellStart(std::size_t line) {
-  return line == 0 ? "<tr><td>" : "<td>";
+std::string CellStart(std::size_t line, std::string_view label) {
+  if (line != 0) return "<td>";
+  std::string start = "<tr><td>";
+  if (!label.empty()) {
+    start += R"(<p class="label">)";
+    cube::AppendMarkupText(start, label);
+    start += "</p>";
+  }
+  return start;
+}
+
+std::string SectionRow(std::string_view heading) {
+  std::string row = R"(<tr class="section"><th colspan="4">)";
+  cube::AppendMarkupText(row, heading);
+  row += "</th></tr>\n";
+  return row;
 }
 
 std::string CellEnd(std::size_t line, const cube::MoveCounts* counts, std::string_view caseName) {

@@ -23,11 +23,14 @@ std::string Start(std::string_view title);
 std::string_view End();
 
 // What stands before and after listing line `line` (0 to 3) of a sequence
-// inside the table. `counts` are the line's, when it was read as notation;
-// `caseName`, its case's name with its turns, when it has one.
-std::string CellStart(std::size_t line);
+// inside the table; `label` (text), the sequence's label, stands first. `counts` are the line's,
+// when it was read as notation; `caseName`, its case's name with its turns, when it has one.
+std::string CellStart(std::size_t line, std::string_view label = {});
 std::string CellEnd(std::size_t line, const cube::MoveCounts* counts,
                     std::string_view caseName = {});
+
+// A section's heading row: `heading` (text) across the table.
+std::string SectionRow(std::string_view heading);
 
 // A row written by CellStart and CellEnd, made a row of group `group` (from
 // 1) of a sheet gathered by case: it carries the group's number.

@@ -126,6 +126,21 @@ bool BatchedLister::Hold(const std::string& line) {
   return true;
 }
 
+void BatchedLister::AddLabelled(std::string& line, std::string_view label) {
+  Drain();
+  lister_.SetLabel(label);
+  const struct Unlabel {
+    Lister& lister;
+    ~Unlabel() { lister.SetLabel({}); }
+  } unlabel{lister_};
+  ListAlone(line);
+}
+
+void BatchedLister::Skip() {
+  Drain();
+  ++firstNumber_;
+}
+
 void BatchedLister::ListAlone(std::string& line) {
   StreamSink sink(out_, errors_);
   lister_.List(line, "line", firstNumber_++, sink);

@@ -37,6 +37,12 @@ class BatchedLister {
 
   // Lists the next line now or with its batch; it may take the line's text.
   void Add(std::string& line);
+  // Lists the next line with `label` on its row, alone, after the lines
+  // waiting (a label is rare, and it is the lister's until the row is out).
+  void AddLabelled(std::string& line, std::string_view label);
+  // Counts the next line without listing it, once the lines waiting are out,
+  // so that what is written next comes after them.
+  void Skip();
   // Lists every line still waiting and hands its listing to the output.
   void Drain();
   // What Lister::CellsOfOpenRow says of the output: a failure is always

@@ -30,9 +30,15 @@ GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& 
   lister_.KeepFirstCase();
 }
 
-void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number) {
+void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
+                       std::string_view label) {
   std::string row;
   RowSink sink(row, errors_);
+  lister_.SetLabel(label);
+  const struct Unlabel {
+    Lister& lister;
+    ~Unlabel() { lister.SetLabel({}); }
+  } unlabel{lister_};
   lister_.List(text, kind, number, sink);
   const cube::LineCase& found = lister_.FirstCase();
   const bool notation = !lister_.FirstPicture().empty();
@@ -45,25 +51,38 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number) 
     } else if (!found.name.empty()) {
       group.heading = found.name;
     } else {
-      group.heading = "Case " + std::to_string(groups_.size() + 1) + " (no name)";
+      group.heading = "Case " + std::to_string(groupsBefore_ + groups_.size() + 1) + " (no name)";
     }
     group.picture = lister_.FirstPicture();
     groups_.push_back(std::move(group));
   }
   Group& group = groups_[known->second];
   ++group.sequences;
-  sheet::MarkRowOfGroup(row, known->second + 1);
+  sheet::MarkRowOfGroup(row, groupsBefore_ + known->second + 1);
   group.rows += row;
 }
 
-void GroupedSheet::Write(OutputStream& out) {
+void GroupedSheet::Section(std::string_view heading) {
+  EndGroups();
+  ended_.push_back(sheet::SectionRow(heading));
+}
+
+void GroupedSheet::EndGroups() {
   for (std::size_t index = 0; index < groups_.size(); ++index) {
-    const Group& group = groups_[index];
-    out.Write(sheet::GroupHeading(index + 1, group.picture, group.heading, group.sequences));
-    out.Write(group.rows);
+    Group& group = groups_[index];
+    ended_.push_back(sheet::GroupHeading(groupsBefore_ + index + 1, group.picture, group.heading,
+                                         group.sequences));
+    ended_.push_back(std::move(group.rows));
   }
+  groupsBefore_ += groups_.size();
   groups_.clear();
   groupOf_.clear();
+}
+
+void GroupedSheet::Write(OutputStream& out) {
+  EndGroups();
+  for (const std::string& piece : ended_) out.Write(piece);
+  ended_.clear();
 }
 
 }  // namespace seqshift

@@ -26,9 +26,14 @@ class GroupedSheet {
   GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                const cube::CaseNames& names, std::FILE* errors);
 
-  // Lists `text`, as Lister::List does, into its case's group.
-  void Add(std::string& text, const char* kind, std::size_t number);
-  // Writes the groups gathered so far, headings and rows, and forgets them.
+  // Lists `text`, as Lister::List does, into its case's group, with
+  // `label` on its row.
+  void Add(std::string& text, const char* kind, std::size_t number, std::string_view label = {});
+  // Ends the groups gathered so far and starts a section of the file: its
+  // sequences are gathered afresh under `heading`.
+  void Section(std::string_view heading);
+  // Writes what was gathered so far, sections, headings and rows, and
+  // forgets it.
   void Write(OutputStream& out);
 
  private:
@@ -41,7 +46,13 @@ class GroupedSheet {
 
   Lister lister_;
   std::FILE* errors_;
+  void EndGroups();
+
   std::vector<Group> groups_;
+  std::size_t groupsBefore_ = 0;  // in the sections ended before
+  // The markup of the sections ended, in pieces, so rows are moved, not
+  // copied.
+  std::vector<std::string> ended_;
   std::unordered_map<std::string, std::size_t> groupOf_;  // by the case's identity
 };
 

@@ -60,7 +60,7 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   }
   before_.clear();
   after_.clear();
-  if (page_) before_ += sheet::CellStart(line.index);
+  if (page_) before_ += sheet::CellStart(line.index, line.index == 0 ? label_ : std::string_view());
   const bool picture = options_.cases && line.tree != nullptr;
   if (picture) {
     const bool first = keepFirstCase_ && line.index == 0;

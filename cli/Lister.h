@@ -38,6 +38,8 @@ class Lister {
   // Running out of memory raises OutOfMemory, naming the sequence.
   void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
 
+  // On a sheet, the label shown on the next sequence's row; empty for none.
+  void SetLabel(std::string_view label) { label_ = label; }
   // On a sheet, how many cells of its row the last sequence wrote before a
   // failure stopped it (0 when its row is whole or none began).
   std::size_t CellsOfOpenRow() const { return page_ ? linesWritten_ % 4 : 0; }
@@ -63,6 +65,7 @@ class Lister {
   std::string shownInverse_;
   std::string shownSequence_;
   std::size_t linesWritten_ = 0;  // of the sequence listed last
+  std::string_view label_;
   bool names_;
   bool keepFirstCase_ = false;
   cube::LineCase lineCase_;  // of the line being written, when names are used

@@ -127,10 +127,10 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
                  const EngineFactory& engineFactory, const cube::CaseNames& names) {
   GroupedSheet sheet(commandLine, engineFactory, names, errors);
   const auto list = [&] {
-    FeedSequences(commandLine, inputFd,
-                  [&](std::string& text, const char* kind, std::size_t number) {
-                    sheet.Add(text, kind, number);
-                  });
+    FeedSheet(commandLine, inputFd,
+              {[&](std::string& text, const char* kind, std::size_t number,
+                   std::string_view label) { sheet.Add(text, kind, number, label); },
+               [&](std::string_view heading) { sheet.Section(heading); }});
   };
   ListOnSheet(
       commandLine, out,
@@ -170,10 +170,21 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
     ListOnSheet(
         commandLine, out,
         [&] {
-          FeedSequences(commandLine, inputFd,
-                        [&](std::string& text, const char* kind, std::size_t number) {
-                          lister.List(text, kind, number, sink);
-                        });
+          if (!commandLine.page) {
+            FeedSequences(commandLine, inputFd,
+                          [&](std::string& text, const char* kind, std::size_t number) {
+                            lister.List(text, kind, number, sink);
+                          });
+            return;
+          }
+          FeedSheet(commandLine, inputFd,
+                    {[&](std::string& text, const char* kind, std::size_t number,
+                         std::string_view label) {
+                       lister.SetLabel(label);
+                       lister.List(text, kind, number, sink);
+                       lister.SetLabel({});
+                     },
+                     [&](std::string_view heading) { out.Write(sheet::SectionRow(heading)); }});
         },
         [&] { return lister.CellsOfOpenRow(); });
     return 0;
@@ -183,15 +194,28 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
       commandLine, out,
       [&] {
         try {
-          FeedSequences(
-              commandLine, inputFd,
-              [&](std::string& line, const char* /*kind*/, std::size_t /*number*/) {
-                lister.Add(line);
-              },
-              [&] {
-                lister.Drain();
-                out.Flush();
-              });
+          const auto beforeWaiting = [&] {
+            lister.Drain();
+            out.Flush();
+          };
+          if (!commandLine.page) {
+            FeedSequences(
+                commandLine, inputFd,
+                [&](std::string& line, const char* /*kind*/, std::size_t /*number*/) {
+                  lister.Add(line);
+                },
+                beforeWaiting);
+          } else {
+            FeedSheet(commandLine, inputFd,
+                      {[&](std::string& line, const char* /*kind*/, std::size_t /*number*/,
+                           std::string_view label) {
+                         if (label.empty()) return lister.Add(line);
+                         lister.AddLabelled(line, label);
+                       },
+                       [&](std::string_view heading) { out.Write(sheet::SectionRow(heading)); },
+                       [&] { lister.Skip(); }},
+                      beforeWaiting);
+          }
         } catch (...) {
           // The lines read before a read failure or an oversized line are
           // listed first; a failure among them is the one to report.

@@ -1,6 +1,7 @@
 #include "cli/SequenceFeed.h"
 
 #include "cli/LineReader.h"
+#include "cli/SheetLine.h"
 
 namespace seqshift {
 
@@ -16,6 +17,32 @@ void FeedSequences(const CommandLine& commandLine, int inputFd, const TakeSequen
   }
   LineReader reader(inputFd, commandLine.maxLineBytes);
   reader.ForEachLine([&](std::string& line) { take(line, "line", ++number); }, beforeWaiting);
+}
+
+void FeedSheet(const CommandLine& commandLine, int inputFd, const SheetFeed& feed,
+               const std::function<void()>& beforeWaiting) {
+  FeedSequences(
+      commandLine, inputFd,
+      [&](std::string& text, const char* kind, std::size_t number) {
+        const SheetLine line = ReadSheetLine(text);
+        switch (line.kind) {
+          case SheetLine::Kind::Blank:
+            return feed.skip();
+          case SheetLine::Kind::Section:
+            // The skip first: it writes out what came before. A marker with
+            // no heading only ends what came before.
+            feed.skip();
+            if (!line.heading.empty()) feed.section(line.heading);
+            return;
+          case SheetLine::Kind::Algorithm:
+            break;
+        }
+        // A line without a label is handed over itself, not copied.
+        if (line.algorithm.size() == text.size()) return feed.take(text, kind, number, {});
+        std::string algorithm(line.algorithm);
+        feed.take(algorithm, kind, number, line.label);
+      },
+      beforeWaiting);
 }
 
 }  // namespace seqshift

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "cli/CommandLine.h"
 
@@ -16,6 +17,23 @@ namespace seqshift {
 using TakeSequence = std::function<void(std::string& text, const char* kind, std::size_t number)>;
 void FeedSequences(
     const CommandLine& commandLine, int inputFd, const TakeSequence& take,
+    const std::function<void()>& beforeWaiting = [] {});
+
+// What a sheet does with each line of its input, which holds the file's own
+// structure as well as sequences (see SheetLine): `take` gets an algorithm,
+// with its label (empty for none); `section` a section's heading; `skip` a
+// line that gives no row, a blank one or a heading (before `section`), so
+// that every line keeps its number.
+struct SheetFeed {
+  std::function<void(std::string& algorithm, const char* kind, std::size_t number,
+                     std::string_view label)>
+      take;
+  std::function<void(std::string_view heading)> section;
+  std::function<void()> skip = [] {};
+};
+// Feeds the lines as FeedSequences does, read as a sheet reads them.
+void FeedSheet(
+    const CommandLine& commandLine, int inputFd, const SheetFeed& feed,
     const std::function<void()>& beforeWaiting = [] {});
 
 }  // namespace seqshift

@@ -163,11 +163,10 @@ TEST(Identify, EveryNamesFileCountsALaterOneWinningForTheSameCase) {
   const NamesFile first("\xEF\xBB\xBFpll: My T = " + kTPerm + "\xE3\x80\x80# a note\r\n" +
                         "pll: My Jb = " + kJbPerm + "\n");
   const NamesFile second("pll: Tee = U " + kTPerm + "\n");
-  const ProcessResult run =
-      RunProcess(kCli,
-                 {"--identify", "--stage=pll", "--names=" + first.Path(),
-                  "--names=/dev/null", "--names=" + second.Path()},
-                 kTPerm + "\n" + kJbPerm + "\n");
+  const ProcessResult run = RunProcess(kCli,
+                                       {"--identify", "--stage=pll", "--names=" + first.Path(),
+                                        "--names=/dev/null", "--names=" + second.Path()},
+                                       kTPerm + "\n" + kJbPerm + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto lines = Fields(run.out);
   ASSERT_EQ(lines.size(), 2u);

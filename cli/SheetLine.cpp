@@ -1,0 +1,61 @@
+#include "cli/SheetLine.h"
+
+#include "calc/WhiteSpace.h"
+
+namespace seqshift {
+
+namespace {
+
+std::string_view TrimmedStart(std::string_view text) {
+  while (const std::size_t space = WhiteSpaceLength(text)) text.remove_prefix(space);
+  return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  text = TrimmedStart(text);
+  // White space ends in an ASCII byte or a UTF-8 character; try each length
+  // a character may have from the end.
+  for (bool trimmed = true; trimmed && !text.empty();) {
+    trimmed = false;
+    for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+      const std::string_view last = text.substr(text.size() - length);
+      if (WhiteSpaceLength(last) == length) {
+        text.remove_suffix(length);
+        trimmed = true;
+        break;
+      }
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+SheetLine ReadSheetLine(std::string_view line) {
+  SheetLine read;
+  const std::string_view start = TrimmedStart(line);
+  if (start.empty()) {
+    read.kind = SheetLine::Kind::Blank;
+    return read;
+  }
+  if (start.starts_with('#') || start.starts_with("//")) {
+    read.kind = SheetLine::Kind::Section;
+    read.heading = Trimmed(start.substr(start.starts_with('#') ? 1 : 2));
+    return read;
+  }
+  int depth = 0;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c == '(' || c == '[') ++depth;
+    if ((c == ')' || c == ']') && depth > 0) --depth;
+    if (c == ':' && depth == 0) {
+      read.label = Trimmed(line.substr(0, at));
+      read.algorithm = TrimmedStart(line.substr(at + 1));
+      return read;
+    }
+  }
+  read.algorithm = line;
+  return read;
+}
+
+}  // namespace seqshift

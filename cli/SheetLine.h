@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace seqshift {
+
+// What a line of a cuber's file is on a sheet: the file's own structure is
+// not a sequence. A line of only white space is blank; one whose first
+// characters past white space are "#" or "//" is a section heading; any
+// other holds an algorithm, after a label where a ":" outside every bracket
+// ends one ("Sune: R U R' U R U2 R'"). Notation has no colon outside
+// brackets, so a label is never taken from an algorithm ("[R: U]" is one).
+struct SheetLine {
+  enum class Kind { Blank, Section, Algorithm };
+  Kind kind = Kind::Algorithm;
+  std::string_view heading;  // a section's, past its marker, trimmed
+  std::string_view label;    // trimmed; empty for none
+  // The line, or what follows a label past white space.
+  std::string_view algorithm;
+};
+SheetLine ReadSheetLine(std::string_view line);
+
+}  // namespace seqshift

@@ -1,0 +1,49 @@
+// A cuber's file read as a sheet reads it: blank lines, section headings,
+// labels and algorithms.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/SheetLine.h"
+
+namespace seqshift {
+namespace {
+
+TEST(SheetLine, TellsTheFilesStructureFromItsAlgorithms) {
+  using Kind = SheetLine::Kind;
+  struct Case {
+    const char* line;
+    Kind kind;
+    const char* heading;
+    const char* label;
+    const char* algorithm;
+  };
+  const Case cases[] = {
+      {"", Kind::Blank, "", "", ""},
+      {" \t\u3000 ", Kind::Blank, "", "", ""},
+      {"# OLL 26", Kind::Section, "OLL 26", "", ""},
+      {"  //PLL\u3000", Kind::Section, "PLL", "", ""},
+      {"#", Kind::Section, "", "", ""},
+      {"Sune: R U R' U R U2 R'", Kind::Algorithm, "", "Sune", "R U R' U R U2 R'"},
+      {"  T perm :\u3000R U R' U'", Kind::Algorithm, "", "T perm", "R U R' U'"},
+      // A colon inside brackets is notation's: a conjugate, not a label.
+      {"[R: U] F", Kind::Algorithm, "", "", "[R: U] F"},
+      {"(R [U: F]) x: y", Kind::Algorithm, "", "(R [U: F]) x", "y"},
+      // A closing bracket with no opening one leaves the depth at nothing.
+      {"R ] U: F", Kind::Algorithm, "", "R ] U", "F"},
+      {": R U", Kind::Algorithm, "", "", "R U"},
+      {"R U R' U'", Kind::Algorithm, "", "", "R U R' U'"},
+      {" R U # not a heading", Kind::Algorithm, "", "", " R U # not a heading"},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.line);
+    const SheetLine read = ReadSheetLine(row.line);
+    EXPECT_EQ(read.kind, row.kind);
+    EXPECT_EQ(read.heading, row.heading);
+    EXPECT_EQ(read.label, row.label);
+    EXPECT_EQ(read.algorithm, row.algorithm);
+  }
+}
+
+}  // namespace
+}  // namespace seqshift
