@@ -5,7 +5,36 @@
 
 namespace seqshift::sheet {
 
-std::string Start(std::string_view title) {
+std::size_t Columns::Count() const {
+  std::size_t count = 0;
+  for (const bool shown : angles) count += shown ? 1 : 0;
+  return count;
+}
+
+bool Columns::IsFirst(std::size_t line) const {
+  for (std::size_t before = 0; before < line; ++before) {
+    if (angles[before]) return false;
+  }
+  return angles[line];
+}
+
+bool Columns::IsLast(std::size_t line) const {
+  for (std::size_t after = line + 1; after < angles.size(); ++after) {
+    if (angles[after]) return false;
+  }
+  return angles[line];
+}
+
+namespace {
+
+// colspan="N" for a cell across every column.
+std::string Across(const Columns& columns) {
+  return R"(colspan=")" + std::to_string(columns.Count()) + '"';
+}
+
+}  // namespace
+
+std::string Start(std::string_view title, const Columns& columns) {
   std::string start = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -46,9 +75,15 @@ tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
   cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
   start += R"(</h1>
 <table>
-<thead><tr><th>as-is</th><th>90</th><th>180</th><th>270</th></tr></thead>
-<tbody>
-)";
+<thead><tr>)";
+  constexpr std::string_view kAngles[] = {"as-is", "90", "180", "270"};
+  for (std::size_t line = 0; line < 4; ++line) {
+    if (!columns.Shows(line)) continue;
+    start += "<th>";
+    start += kAngles[line];
+    start += "</th>";
+  }
+  start += "</tr></thead>\n<tbody>\n";
   return start;
 }
 
@@ -56,8 +91,8 @@ std::string_view End() {
   return "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-std::string CellStart(std::size_t line, std::string_view label) {
-  if (line != 0) return "<td>";
+std::string CellStart(std::size_t line, const Columns& columns, std::string_view label) {
+  if (!columns.IsFirst(line)) return "<td>";
   std::string start = "<tr><td>";
   if (!label.empty()) {
     start += R"(<p class="label">)";
@@ -67,14 +102,15 @@ std::string CellStart(std::size_t line, std::string_view label) {
   return start;
 }
 
-std::string SectionRow(std::string_view heading) {
-  std::string row = R"(<tr class="section"><th colspan="4">)";
+std::string SectionRow(std::string_view heading, const Columns& columns) {
+  std::string row = R"(<tr class="section"><th )" + Across(columns) + '>';
   cube::AppendMarkupText(row, heading);
   row += "</th></tr>\n";
   return row;
 }
 
-std::string CellEnd(std::size_t line, const cube::MoveCounts* counts, std::string_view caseName) {
+std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCounts* counts,
+                    std::string_view caseName) {
   std::string end;
   if (!caseName.empty()) {
     end += R"(<p class="case">)";
@@ -87,7 +123,7 @@ std::string CellEnd(std::size_t line, const cube::MoveCounts* counts, std::strin
     end += "</p>";
   }
   end += "</td>";
-  if (line == 3) end += "</tr>";
+  if (columns.IsLast(line)) end += "</tr>";
   return end;
 }
 
@@ -99,9 +135,9 @@ void MarkRowOfGroup(std::string& row, std::size_t group) {
 }
 
 std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
-                         std::size_t sequences) {
-  std::string heading =
-      R"(<tr class="group" data-group=")" + std::to_string(group) + R"("><th colspan="4">)";
+                         std::size_t sequences, const Columns& columns) {
+  std::string heading = R"(<tr class="group" data-group=")" + std::to_string(group) + R"("><th )" +
+                        Across(columns) + '>';
   heading += picture;
   heading += R"(<span class="group-name">)";
   cube::AppendMarkupText(heading, name);
@@ -112,13 +148,13 @@ std::string GroupHeading(std::size_t group, std::string_view picture, std::strin
   return heading;
 }
 
-std::string CutShortEnd(std::size_t cellsWritten, std::string_view why) {
+std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Columns& columns) {
   std::string end;
   if (cellsWritten > 0) {
-    for (std::size_t cell = cellsWritten; cell < 4; ++cell) end += "<td></td>";
+    for (std::size_t cell = cellsWritten; cell < columns.Count(); ++cell) end += "<td></td>";
     end += "</tr>\n";
   }
-  end += R"(<tr class="incomplete"><td colspan="4">This sheet is incomplete: )";
+  end += R"(<tr class="incomplete"><td )" + Across(columns) + ">This sheet is incomplete: ";
   cube::AppendMarkupText(end, why);
   end += "</td></tr>\n";
   end += End();

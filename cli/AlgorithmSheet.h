@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,22 +16,33 @@ namespace seqshift::sheet {
 // The default title of a sheet.
 inline constexpr std::string_view kDefaultTitle = "Algorithm sheet";
 
+// What a sheet's rows show of each listing: which of its lines (as-is, 90,
+// 180, 270), each a column, and whether each leads with its inverse.
+struct Columns {
+  std::array<bool, 4> angles{true, true, true, true};
+  bool inverse = true;
+  std::size_t Count() const;
+  bool Shows(std::size_t line) const { return angles[line]; }
+  bool IsFirst(std::size_t line) const;
+  bool IsLast(std::size_t line) const;
+};
+
 // The document up to the table's first row, titled `title` (as text, in its
 // <title> and a heading above the table). It prints compactly on A4: each
 // picture 20 mm wide beside its text, no row split across pages.
-std::string Start(std::string_view title);
+std::string Start(std::string_view title, const Columns& columns = {});
 // What closes the table and the document.
 std::string_view End();
 
 // What stands before and after listing line `line` (0 to 3) of a sequence
 // inside the table; `label` (text), the sequence's label, stands first. `counts` are the line's,
 // when it was read as notation; `caseName`, its case's name with its turns, when it has one.
-std::string CellStart(std::size_t line, std::string_view label = {});
-std::string CellEnd(std::size_t line, const cube::MoveCounts* counts,
+std::string CellStart(std::size_t line, const Columns& columns, std::string_view label = {});
+std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCounts* counts,
                     std::string_view caseName = {});
 
 // A section's heading row: `heading` (text) across the table.
-std::string SectionRow(std::string_view heading);
+std::string SectionRow(std::string_view heading, const Columns& columns);
 
 // A row written by CellStart and CellEnd, made a row of group `group` (from
 // 1) of a sheet gathered by case: it carries the group's number.
@@ -38,11 +50,11 @@ void MarkRowOfGroup(std::string& row, std::size_t group);
 // The heading row of group `group` (from 1): the picture of its first
 // sequence, `name` (text) and how many sequences it holds.
 std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
-                         std::size_t sequences);
+                         std::size_t sequences, const Columns& columns);
 
 // What ends a sheet that a failure cut short, once `cellsWritten` cells of
 // its last row are written: that row filled out with empty cells, a last row
 // that says the sheet is incomplete and `why`, and End().
-std::string CutShortEnd(std::size_t cellsWritten, std::string_view why);
+std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Columns& columns);
 
 }  // namespace seqshift::sheet

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <stdexcept>
@@ -27,8 +28,9 @@ CommandLine UsageError(std::string error) {
 }
 
 // The options that set one value: given twice, they must agree.
-constexpr std::string_view kSingleValued[] = {
-    "--notation", "--mirror", "--view", "--colours", "--stage", "--title", "--max-line-bytes"};
+constexpr std::string_view kSingleValued[] = {"--notation",       "--mirror", "--view",
+                                              "--colours",        "--stage",  "--title",
+                                              "--max-line-bytes", "--angles"};
 
 // An option given twice with different values, such as "--stage=oll" and
 // "--stage=pll", which a run would otherwise settle silently; or "".
@@ -59,6 +61,24 @@ std::string RepeatedOption(const std::vector<std::string_view>& arguments) {
   return {};
 }
 
+// --angles=LIST: some of as-is, 90, 180 and 270, in that order, by commas.
+std::optional<std::array<bool, 4>> AnglesNamed(std::string_view list) {
+  constexpr std::string_view kAngles[] = {"as-is", "90", "180", "270"};
+  std::array<bool, 4> angles{};
+  std::size_t next = 0;  // the angles before this one are passed
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    std::size_t angle = next;
+    while (angle < 4 && kAngles[angle] != name) ++angle;
+    if (angle == 4) return std::nullopt;
+    angles[angle] = true;
+    next = angle + 1;
+    if (comma == std::string_view::npos) return angles;
+    list.remove_prefix(comma + 1);
+  }
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -68,6 +88,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   bool stageAsked = false;
   bool titleAsked = false;
   bool groupAsked = false;
+  bool columnsAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
@@ -105,6 +126,19 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.title = argument.substr(std::string_view("--title=").size());
       if (commandLine.title.empty()) return UsageError("--title: the title is empty");
       titleAsked = true;
+    } else if (argument.starts_with("--angles=")) {
+      const std::optional<std::array<bool, 4>> angles =
+          AnglesNamed(argument.substr(std::string_view("--angles=").size()));
+      if (!angles) {
+        return UsageError(Quoted(argument) +
+                          ": the angles are some of as-is, 90, 180 and 270, in that order, by "
+                          "commas");
+      }
+      commandLine.columns.angles = *angles;
+      columnsAsked = true;
+    } else if (argument == "--no-inverse") {
+      commandLine.columns.inverse = false;
+      columnsAsked = true;
     } else if (argument == "--net") {
       commandLine.diagramStyle.view = cube::DiagramView::Net;
       pictureOptionAsked = true;
@@ -174,6 +208,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (titleAsked && !commandLine.page)
     return UsageError("--title names the sheet; it goes with --page");
+  if (columnsAsked && !commandLine.page)
+    return UsageError("--angles and --no-inverse leave lines out of a sheet; they go with --page");
   // A sheet's groups are cases: they are told by the pictures' walk.
   if (commandLine.group) {
     if (!commandLine.page)
@@ -317,6 +353,9 @@ std::string HelpText(std::string_view programName) {
          "                        starting # or // is a section heading, and LABEL:\n"
          "                        before an algorithm labels its row\n"
          "      --title=TEXT      with --page, the sheet's title (\"Algorithm sheet\")\n"
+         "      --angles=LIST     with --page, only these lines: some of as-is, 90, 180\n"
+         "                        and 270, in that order, by commas\n"
+         "      --no-inverse      with --page, each line without its inverse\n"
          "      --group           with --page, gather the sequences that solve the same\n"
          "                        case under one heading (its name, its picture and how\n"
          "                        many), cases in the order they first come; draws the\n"

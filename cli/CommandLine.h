@@ -39,8 +39,10 @@ struct CommandLine {
   // --group, its sequences gathered under their cases, with pictures.
   bool page = false;
   bool group = false;
-  // --title=TEXT, the sheet's title.
+  // --title=TEXT, the sheet's title; --angles=LIST, the lines its rows
+  // show, and --no-inverse, without their inverses.
   std::string title{sheet::kDefaultTitle};
+  sheet::Columns columns;
   // Standard input's lines may be at most this long (--max-line-bytes=N).
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   std::vector<std::string_view> sequences;

@@ -26,7 +26,7 @@ class RowSink final : public ListingSink {
 
 GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                            const cube::CaseNames& names, std::FILE* errors)
-    : lister_(commandLine, engineFactory, &names), errors_(errors) {
+    : lister_(commandLine, engineFactory, &names), columns_(commandLine.columns), errors_(errors) {
   lister_.KeepFirstCase();
 }
 
@@ -64,14 +64,14 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
 
 void GroupedSheet::Section(std::string_view heading) {
   EndGroups();
-  ended_.push_back(sheet::SectionRow(heading));
+  ended_.push_back(sheet::SectionRow(heading, columns_));
 }
 
 void GroupedSheet::EndGroups() {
   for (std::size_t index = 0; index < groups_.size(); ++index) {
     Group& group = groups_[index];
     ended_.push_back(sheet::GroupHeading(groupsBefore_ + index + 1, group.picture, group.heading,
-                                         group.sequences));
+                                         group.sequences, columns_));
     ended_.push_back(std::move(group.rows));
   }
   groupsBefore_ += groups_.size();

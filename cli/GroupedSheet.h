@@ -45,6 +45,7 @@ class GroupedSheet {
   };
 
   Lister lister_;
+  sheet::Columns columns_;
   std::FILE* errors_;
   void EndGroups();
 

@@ -12,6 +12,7 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
                const cube::CaseNames* names)
     : options_(commandLine.listing),
       page_(commandLine.page),
+      columns_(commandLine.columns),
       cases_(commandLine.diagramStyle),
       regExp_(std::make_unique<TRegExp>(engineFactory)),
       names_(names != nullptr) {
@@ -24,7 +25,7 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
 
 void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
-  linesWritten_ = 0;
+  cellsOfOpenRow_ = 0;
   if (keepFirstCase_) {
     firstCase_ = {};
     firstPicture_.clear();
@@ -60,7 +61,7 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   }
   before_.clear();
   after_.clear();
-  if (page_) before_ += sheet::CellStart(line.index, line.index == 0 ? label_ : std::string_view());
+  if (page_) before_ += sheet::CellStart(line.index, columns_, label_);
   const bool picture = options_.cases && line.tree != nullptr;
   if (picture) {
     const bool first = keepFirstCase_ && line.index == 0;
@@ -69,14 +70,19 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
     if (first) firstCase_ = lineCase_;
   }
   if (page_) {
-    after_ = sheet::CellEnd(line.index, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
-                            picture && names_ ? cube::CaseCaption(lineCase_) : std::string());
+    after_ =
+        sheet::CellEnd(line.index, columns_, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
+                       picture && names_ ? cube::CaseCaption(lineCase_) : std::string());
   }
-  const std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
+  // A line a sheet leaves out is still made: the first line's case and
+  // counts serve the lines after it.
+  if (page_ && !columns_.Shows(line.index)) return;
+  std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
+  if (page_ && !columns_.inverse) parts = {{{}, {}, {}, sequence}};
   const std::array<std::string_view, 6> decorated{before_,  parts[0], parts[1],
                                                   parts[2], parts[3], after_};
   sink.WriteLine(decorated);
-  linesWritten_ = line.index + 1;
+  cellsOfOpenRow_ = columns_.IsLast(line.index) ? 0 : cellsOfOpenRow_ + 1;
 }
 
 }  // namespace seqshift

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calc/ListingOptions.h"
+#include "cli/AlgorithmSheet.h"
 #include "cli/CommandLine.h"
 #include "cube/LineCases.h"
 #include "regexp/RegExpEngine.h"
@@ -42,7 +43,7 @@ class Lister {
   void SetLabel(std::string_view label) { label_ = label; }
   // On a sheet, how many cells of its row the last sequence wrote before a
   // failure stopped it (0 when its row is whole or none began).
-  std::size_t CellsOfOpenRow() const { return page_ ? linesWritten_ % 4 : 0; }
+  std::size_t CellsOfOpenRow() const { return page_ ? cellsOfOpenRow_ : 0; }
 
   // The case of the last sequence's first line and its picture, masked by
   // the stage the case is told under, once asked for before listing it; no
@@ -56,6 +57,7 @@ class Lister {
 
   ListingOptions options_;
   bool page_;
+  sheet::Columns columns_;
   cube::LineCases cases_;
   std::unique_ptr<TRegExp> regExp_;
   // Made in the same room line after line: what goes before a listing line
@@ -64,7 +66,7 @@ class Lister {
   std::string after_;
   std::string shownInverse_;
   std::string shownSequence_;
-  std::size_t linesWritten_ = 0;  // of the sequence listed last
+  std::size_t cellsOfOpenRow_ = 0;  // of the sequence listed last
   std::string_view label_;
   bool names_;
   bool keepFirstCase_ = false;

@@ -52,13 +52,14 @@ void ListOnSheet(const CommandLine& commandLine, OutputStream& out, const Listin
     list();
     return;
   }
-  out.Write(sheet::Start(commandLine.title));
+  out.Write(sheet::Start(commandLine.title, commandLine.columns));
   try {
     list();
   } catch (const std::exception& failure) {
     if (!out.Failed()) {
       try {
-        out.Write(sheet::CutShortEnd(cellsOfOpenRow(), FailureMessage(failure)));
+        out.Write(
+            sheet::CutShortEnd(cellsOfOpenRow(), FailureMessage(failure), commandLine.columns));
       } catch (const std::exception&) {
         // Out of memory or a failed write: the sheet stays open, and the
         // failure that cut it short is the one to report.
@@ -184,7 +185,9 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
                        lister.List(text, kind, number, sink);
                        lister.SetLabel({});
                      },
-                     [&](std::string_view heading) { out.Write(sheet::SectionRow(heading)); }});
+                     [&](std::string_view heading) {
+                       out.Write(sheet::SectionRow(heading, commandLine.columns));
+                     }});
         },
         [&] { return lister.CellsOfOpenRow(); });
     return 0;
@@ -212,7 +215,9 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
                          if (label.empty()) return lister.Add(line);
                          lister.AddLabelled(line, label);
                        },
-                       [&](std::string_view heading) { out.Write(sheet::SectionRow(heading)); },
+                       [&](std::string_view heading) {
+                         out.Write(sheet::SectionRow(heading, commandLine.columns));
+                       },
                        [&] { lister.Skip(); }},
                       beforeWaiting);
           }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "cli/CommandLine.h"
 
 namespace seqshift {
@@ -209,6 +211,23 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
       {{"--mirror=M", "--mirror=S"},
        "'--mirror=M' and '--mirror=S' contradict each other; give --mirror once"},
       {{"--page", "--title="}, "--title: the title is empty"},
+      {{"--page", "--angles=90", "--angles=180"},
+       "'--angles=90' and '--angles=180' contradict each other; give --angles once"},
+      {{"--angles=90"},
+       "--angles and --no-inverse leave lines out of a sheet; they go with --page"},
+      {{"--no-inverse", "R"},
+       "--angles and --no-inverse leave lines out of a sheet; they go with --page"},
+      {{"--page", "--angles=180,90"},
+       "'--angles=180,90': the angles are some of as-is, 90, 180 and 270, in that order, by "
+       "commas"},
+      {{"--page", "--angles=90,90"},
+       "'--angles=90,90': the angles are some of as-is, 90, 180 and 270, in that order, by "
+       "commas"},
+      {{"--page", "--angles="},
+       "'--angles=': the angles are some of as-is, 90, 180 and 270, in that order, by commas"},
+      {{"--page", "--angles=as-is,,90"},
+       "'--angles=as-is,,90': the angles are some of as-is, 90, 180 and 270, in that order, by "
+       "commas"},
       {{"--page", "--group", "--notation=plain"},
        "--group draws the pictures, which read full notation; it does not go with "
        "--notation=plain"},
@@ -224,6 +243,9 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
       Action::ListStandardInput);
   EXPECT_EQ(ParseCommandLine({"--identify", "--names=a", "--names=b"}).namesFiles,
             (std::vector<std::string>{"a", "b"}));
+  const CommandLine columns = ParseCommandLine({"--page", "--angles=as-is,270", "--no-inverse"});
+  EXPECT_EQ(columns.columns.angles, (std::array<bool, 4>{true, false, false, true}));
+  EXPECT_FALSE(columns.columns.inverse);
 }
 
 TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {

@@ -244,5 +244,37 @@ TEST(SheetStructure, BlankLinesSectionsAndLabelsAreTheFilesOwn) {
   EXPECT_NE(bare.out.find("<br>Sune: " + kSune + "\n"), std::string::npos);
 }
 
+// A sheet leaves out the lines it is asked to: its header, each row, each
+// heading across it and a row a failure cut short have the angles' cells.
+TEST(SheetStructure, ASheetShowsOnlyTheAnglesAskedForWithoutInversesIfAsked) {
+  const std::string input = "# OLL\nSune: " + kSune + "\n" + kTPerm + "\n";
+  static const std::regex header(R"re(<th>([^<]*)</th>)re");
+  for (const bool grouped : {false, true}) {
+    SCOPED_TRACE(grouped ? "grouped" : "lines");
+    std::vector<std::string> arguments{"--page", "--angles=as-is,180", "--no-inverse"};
+    if (grouped) arguments.push_back("--group");
+    const ProcessResult run = RunProcess(kCli, arguments, input);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(AllOf(run.out, header), (std::vector<std::string>{"as-is", "180"}));
+    EXPECT_EQ(run.out.find("<i>("), std::string::npos);
+    // The as-is and the 180 degree lines, and no other.
+    EXPECT_NE(run.out.find(">" + kSune + "<"), std::string::npos);
+    EXPECT_NE(run.out.find(">L U L' U L U2 L'<"), std::string::npos);
+    EXPECT_EQ(run.out.find(">F U F' U F U2 F'<"), std::string::npos);
+    EXPECT_EQ(testing::TableBodyShape(run.out).rowCells,
+              grouped ? (std::vector<int>{0, 0, 2, 0, 2}) : (std::vector<int>{0, 2, 2}));
+    static const std::regex span(R"re(colspan="(\d)")re");
+    const std::vector<std::string> spans = AllOf(run.out, span);
+    EXPECT_EQ(std::count(spans.begin(), spans.end(), "2"), static_cast<long>(spans.size()));
+  }
+  // A line over the limit cuts the sheet short after the rows before it;
+  // the incomplete row spans the two columns.
+  const ProcessResult cut = RunProcess(kCli, {"--page", "--angles=90,270", "--max-line-bytes=20"},
+                                       kSune + "\n" + kTPerm + "\n");
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_EQ(testing::TableBodyShape(cut.out).rowCells, (std::vector<int>{2, 1}));
+  EXPECT_NE(cut.out.find(R"(<tr class="incomplete"><td colspan="2">)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace seqshift
