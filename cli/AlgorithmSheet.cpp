@@ -55,7 +55,7 @@ svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
 .label { font-family: sans-serif; font-weight: bold; margin: 0 0 0.3em; }
 tr.section th { background: #eee; font-size: 1.1em; text-align: left; }
 tr { break-inside: avoid; }
-tr.section { break-after: avoid; }
+tr.section, tr.group { break-after: avoid; }
 tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
 @page { size: A4; margin: 10mm; }
 @media print {
@@ -134,14 +134,22 @@ void MarkRowOfGroup(std::string& row, std::size_t group) {
   }
 }
 
-std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
+std::string GroupHeading(std::size_t group, std::string_view name, std::string_view probability,
                          std::size_t sequences, const Columns& columns) {
-  std::string heading = R"(<tr class="group" data-group=")" + std::to_string(group) + R"("><th )" +
-                        Across(columns) + '>';
-  heading += picture;
+  std::string heading = R"(<tr class="group" data-group=")" + std::to_string(group) + '"';
+  if (!probability.empty()) {
+    heading += R"( data-probability=")";
+    cube::AppendMarkupText(heading, probability);
+    heading += '"';
+  }
+  heading += "><th " + Across(columns) + '>';
   heading += R"(<span class="group-name">)";
   cube::AppendMarkupText(heading, name);
   heading += "</span> \u00B7 ";
+  if (!probability.empty()) {
+    cube::AppendMarkupText(heading, probability);
+    heading += " \u00B7 ";
+  }
   heading += std::to_string(sequences);
   heading += sequences == 1 ? " algorithm" : " algorithms";
   heading += "</th></tr>\n";

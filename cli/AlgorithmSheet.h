@@ -47,9 +47,10 @@ std::string SectionRow(std::string_view heading, const Columns& columns);
 // A row written by CellStart and CellEnd, made a row of group `group` (from
 // 1) of a sheet gathered by case: it carries the group's number.
 void MarkRowOfGroup(std::string& row, std::size_t group);
-// The heading row of group `group` (from 1): the picture of its first
-// sequence, `name` (text) and how many sequences it holds.
-std::string GroupHeading(std::size_t group, std::string_view picture, std::string_view name,
+// The heading row of group `group` (from 1), one line: `name` (text), how
+// likely its case is ("1/18", or "" when not known) and how many sequences
+// it holds.
+std::string GroupHeading(std::size_t group, std::string_view name, std::string_view probability,
                          std::size_t sequences, const Columns& columns);
 
 // What ends a sheet that a failure cut short, once `cellsWritten` cells of

@@ -26,7 +26,10 @@ class RowSink final : public ListingSink {
 
 GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                            const cube::CaseNames& names, std::FILE* errors)
-    : lister_(commandLine, engineFactory, &names), columns_(commandLine.columns), errors_(errors) {
+    : lister_(commandLine, engineFactory, &names),
+      columns_(commandLine.columns),
+      errors_(errors),
+      names_(names) {
   lister_.KeepFirstCase();
 }
 
@@ -53,13 +56,25 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
     } else {
       group.heading = "Case " + std::to_string(groupsBefore_ + groups_.size() + 1) + " (no name)";
     }
-    group.picture = lister_.FirstPicture();
+    if (notation) group.probability = ProbabilityOf(found);
     groups_.push_back(std::move(group));
   }
   Group& group = groups_[known->second];
   ++group.sequences;
   sheet::MarkRowOfGroup(row, groupsBefore_ + known->second + 1);
   group.rows += row;
+}
+
+std::string GroupedSheet::ProbabilityOf(const cube::LineCase& found) {
+  auto [counted, added] = odds_.try_emplace(found.stage);
+  if (added) {
+    const std::vector<cube::Permutation> references = names_.ReferencesOf(found.stage);
+    if (!references.empty()) counted->second = cube::CaseOdds::Count(found.stage, references);
+  }
+  if (!counted->second) return {};
+  const std::string key = found.identity.substr(found.identity.find(':') + 1);
+  const std::optional<cube::Fraction> share = counted->second->Of(key);
+  return share ? share->Text() : std::string();
 }
 
 void GroupedSheet::Section(std::string_view heading) {
@@ -70,8 +85,8 @@ void GroupedSheet::Section(std::string_view heading) {
 void GroupedSheet::EndGroups() {
   for (std::size_t index = 0; index < groups_.size(); ++index) {
     Group& group = groups_[index];
-    ended_.push_back(sheet::GroupHeading(groupsBefore_ + index + 1, group.picture, group.heading,
-                                         group.sequences, columns_));
+    ended_.push_back(sheet::GroupHeading(groupsBefore_ + index + 1, group.heading,
+                                         group.probability, group.sequences, columns_));
     ended_.push_back(std::move(group.rows));
   }
   groupsBefore_ += groups_.size();

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "cli/Lister.h"
 #include "cli/OutputStream.h"
 #include "cube/CaseNames.h"
+#include "cube/CaseOdds.h"
 
 namespace seqshift {
 
@@ -38,8 +41,8 @@ class GroupedSheet {
 
  private:
   struct Group {
-    std::string heading;  // the name, or what the group is
-    std::string picture;  // of its first sequence's first line
+    std::string heading;      // the name, or what the group is
+    std::string probability;  // of its case, when known
     std::size_t sequences = 0;
     std::string rows;
   };
@@ -49,6 +52,11 @@ class GroupedSheet {
   std::FILE* errors_;
   void EndGroups();
 
+  // How likely its case is, under the names of its stage's set.
+  std::string ProbabilityOf(const cube::LineCase& found);
+
+  const cube::CaseNames& names_;
+  std::map<cube::Stage, std::optional<cube::CaseOdds>> odds_;  // counted when first needed
   std::vector<Group> groups_;
   std::size_t groupsBefore_ = 0;  // in the sections ended before
   // The markup of the sections ended, in pieces, so rows are moved, not

@@ -242,6 +242,15 @@ std::optional<CaseTurns> TurnsOfLine(const Permutation& algorithm, Stage stage,
   return TurnsAround(algorithm, named->reference, stage);
 }
 
+std::vector<Permutation> CaseNames::ReferencesOf(Stage stage) const {
+  const std::string prefix = MapKey(stage, "");
+  std::vector<Permutation> references;
+  for (const auto& [key, named] : named_) {
+    if (key.starts_with(prefix)) references.push_back(named.reference);
+  }
+  return references;
+}
+
 const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identity) const {
   const auto found = named_.find(MapKey(stage, identity.key));
   return found == named_.end() ? nullptr : &found->second;

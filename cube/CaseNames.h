@@ -67,6 +67,8 @@ class CaseNames {
 
   // The name of the case with `identity` under `stage`, if it has one.
   const Named* Find(Stage stage, const CaseIdentity& identity) const;
+  // The algorithms that name `stage`'s cases, in no order.
+  std::vector<Permutation> ReferencesOf(Stage stage) const;
 
  private:
   std::unordered_map<std::string, Named> named_;  // by stage name and key

@@ -41,9 +41,10 @@ std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutati
   for (std::size_t next = 0; next < found.size(); ++next) {
     for (const Permutation& step : steps) {
       Permutation reached = step.Then(found[next]);
-      if (!IsState(stage, reached)) continue;
+      // Seen once, a state that is not the stage's is never checked again.
       if (!seen.insert(MaskedCase(reached, stage)).second) continue;
-      if (seen.size() > limit) return std::nullopt;
+      if (!IsState(stage, reached)) continue;
+      if (found.size() >= limit) return std::nullopt;
       found.push_back(std::move(reached));
     }
   }

@@ -167,9 +167,9 @@ TEST(GroupedSheet, GathersTheSequencesOfEachCaseUnderOneHeading) {
   EXPECT_EQ(run.err,
             "seqshift-cli: line 4, column 5: ']' without a matching '['; listed as plain text\n");
   // Headings in the order the cases first come, each before its rows.
-  static const std::regex row(R"re(<tr( class="group")? data-group="(\d+)">)re");
+  static const std::regex row(R"re(<tr( class="group")? data-group="(\d+)"[ >])re");
   static const std::regex heading(
-      R"re(<span class="group-name">([^<]*)</span> · (\d+) algorithms?)re");
+      R"re(<span class="group-name">([^<]*)</span> · (?:([0-9/]+) · )?(\d+) algorithms?)re");
   std::vector<std::string> order;
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), row);
        it != std::sregex_iterator(); ++it) {
@@ -181,16 +181,16 @@ TEST(GroupedSheet, GathersTheSequencesOfEachCaseUnderOneHeading) {
   std::vector<std::string> headings;
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), heading);
        it != std::sregex_iterator(); ++it) {
-    headings.push_back((*it)[1].str() + " " + (*it)[2].str());
+    headings.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str());
   }
   // The left-hand Antisune is a Sune; the T from another side is the T.
-  EXPECT_EQ(headings,
-            (std::vector<std::string>{"OLL 27 3", "PLL T 2", "Not read as notation 1", "F2L 4 1"}));
-  // A heading's picture is masked by the stage its case is named under.
-  EXPECT_NE(run.out.find(R"(data-group="1"><th colspan="4"><svg )"), std::string::npos);
-  const std::size_t firstHeading = run.out.find(R"(<tr class="group" data-group="1">)");
-  EXPECT_NE(run.out.find(R"(data-stage="oll" data-case="OLL 27")", firstHeading),
+  // Each heading is one line: the name, how likely the case is, as cubers
+  // count it, and how many algorithms; the picture is the rows'.
+  EXPECT_EQ(headings, (std::vector<std::string>{"OLL 27 1/54 3", "PLL T 1/18 2",
+                                                "Not read as notation  1", "F2L 4 2/75 1"}));
+  EXPECT_NE(run.out.find(R"(<tr class="group" data-group="2" data-probability="1/18"><th )"),
             std::string::npos);
+  EXPECT_EQ(run.out.find(R"("><th colspan="4"><svg )"), std::string::npos);
   // Each heading is one header cell across the row, each sequence 4 cells.
   EXPECT_EQ(testing::TableBodyShape(run.out).rowCells,
             (std::vector<int>{0, 4, 4, 4, 0, 4, 4, 0, 4, 0, 4}));
@@ -236,7 +236,7 @@ TEST(SheetStructure, BlankLinesSectionsAndLabelsAreTheFilesOwn) {
   // Gathered afresh in each section, the groups are numbered on through the
   // sheet.
   const ProcessResult grouped = RunProcess(kCli, {"--page", "--group"}, input);
-  static const std::regex group(R"re(<tr class="group" data-group="(\d+)">)re");
+  static const std::regex group(R"re(<tr class="group" data-group="(\d+)")re");
   EXPECT_EQ(AllOf(grouped.out, group), (std::vector<std::string>{"1", "2", "3", "4"}));
   // The bare listing reads every line as a sequence.
   const ProcessResult bare = RunProcess(kCli, {}, input);
