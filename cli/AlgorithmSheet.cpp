@@ -119,7 +119,17 @@ std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCo
   }
   if (counts != nullptr) {
     end += R"(<p class="counts">)";
-    end += cube::MoveCountsText(*counts);
+    std::string text = cube::MoveCountsText(*counts);
+    if (columns.countsWhole) {
+      // A no-break space between each count's name and its number.
+      constexpr std::string_view kSeparator = " \u00B7 ";
+      for (std::size_t count = 0; count != std::string::npos;) {
+        text.replace(text.find(' ', count), 1, "\u00A0");
+        count = text.find(kSeparator, count);
+        if (count != std::string::npos) count += kSeparator.size();
+      }
+    }
+    end += text;
     end += "</p>";
   }
   end += "</td>";

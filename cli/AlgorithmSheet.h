@@ -21,6 +21,9 @@ inline constexpr std::string_view kDefaultTitle = "Algorithm sheet";
 struct Columns {
   std::array<bool, 4> angles{true, true, true, true};
   bool inverse = true;
+  // Each count ("HTM 18") kept whole, so a line of counts breaks only
+  // between them.
+  bool countsWhole = false;
   std::size_t Count() const;
   bool Shows(std::size_t line) const { return angles[line]; }
   bool IsFirst(std::size_t line) const;

@@ -215,6 +215,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (!commandLine.page)
       return UsageError("--group gathers the rows of a sheet by case; it goes with --page");
     commandLine.listing.cases = true;
+    commandLine.columns.countsWhole = true;
   }
   // So is a case to identify; it is said instead of listed.
   if (commandLine.identify) {

@@ -191,6 +191,10 @@ TEST(GroupedSheet, GathersTheSequencesOfEachCaseUnderOneHeading) {
   EXPECT_NE(run.out.find(R"(<tr class="group" data-group="2" data-probability="1/18"><th )"),
             std::string::npos);
   EXPECT_EQ(run.out.find(R"("><th colspan="4"><svg )"), std::string::npos);
+  // A line of counts breaks only between counts, never inside one.
+  EXPECT_NE(run.out.find("<p class=\"counts\">HTM\u00A07 \u00B7 STM\u00A07 \u00B7 QTM\u00A08 "
+                         "\u00B7 ETM\u00A07</p>"),
+            std::string::npos);
   // Each heading is one header cell across the row, each sequence 4 cells.
   EXPECT_EQ(testing::TableBodyShape(run.out).rowCells,
             (std::vector<int>{0, 4, 4, 4, 0, 4, 4, 0, 4, 0, 4}));
