@@ -128,12 +128,7 @@ bool BatchedLister::Hold(const std::string& line) {
 
 void BatchedLister::AddLabelled(std::string& line, std::string_view label) {
   Drain();
-  lister_.SetLabel(label);
-  const struct Unlabel {
-    Lister& lister;
-    ~Unlabel() { lister.SetLabel({}); }
-  } unlabel{lister_};
-  ListAlone(line);
+  ListAlone(line, label);
 }
 
 void BatchedLister::Skip() {
@@ -141,9 +136,9 @@ void BatchedLister::Skip() {
   ++firstNumber_;
 }
 
-void BatchedLister::ListAlone(std::string& line) {
+void BatchedLister::ListAlone(std::string& line, std::string_view label) {
   StreamSink sink(out_, errors_);
-  lister_.List(line, "line", firstNumber_++, sink);
+  lister_.List(line, "line", firstNumber_++, sink, label);
 }
 
 void BatchedLister::Drain() {

@@ -66,7 +66,7 @@ class BatchedLister {
   void Hand(Piece& piece);
   // Adds `line` to the batch; false, the batch unchanged, without the memory.
   bool Hold(const std::string& line);
-  void ListAlone(std::string& line);
+  void ListAlone(std::string& line, std::string_view label = {});
   void ListAloneFrom(std::size_t index);
 
   CommandLine commandLine_;  // how the helper's lister lists

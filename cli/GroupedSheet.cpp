@@ -37,12 +37,7 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
                        std::string_view label) {
   std::string row;
   RowSink sink(row, errors_);
-  lister_.SetLabel(label);
-  const struct Unlabel {
-    Lister& lister;
-    ~Unlabel() { lister.SetLabel({}); }
-  } unlabel{lister_};
-  lister_.List(text, kind, number, sink);
+  lister_.List(text, kind, number, sink, label);
   const cube::LineCase& found = lister_.FirstCase();
   const bool notation = !lister_.FirstPicture().empty();
   // The sequences that are not notation share the group of no identity.

@@ -23,9 +23,11 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
   cases_.LinesAreTurns(true);
 }
 
-void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink) {
+void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
+                  std::string_view label) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
   cellsOfOpenRow_ = 0;
+  label_ = label;
   if (keepFirstCase_) {
     firstCase_ = {};
     firstPicture_.clear();

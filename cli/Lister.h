@@ -36,11 +36,11 @@ class Lister {
 
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
-  // Running out of memory raises OutOfMemory, naming the sequence.
-  void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink);
+  // Running out of memory raises OutOfMemory, naming the sequence. On a
+  // sheet, `label` stands on the sequence's row.
+  void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
+            std::string_view label = {});
 
-  // On a sheet, the label shown on the next sequence's row; empty for none.
-  void SetLabel(std::string_view label) { label_ = label; }
   // On a sheet, how many cells of its row the last sequence wrote before a
   // failure stopped it (0 when its row is whole or none began).
   std::size_t CellsOfOpenRow() const { return page_ ? cellsOfOpenRow_ : 0; }
@@ -67,7 +67,7 @@ class Lister {
   std::string shownInverse_;
   std::string shownSequence_;
   std::size_t cellsOfOpenRow_ = 0;  // of the sequence listed last
-  std::string_view label_;
+  std::string_view label_;          // of the sequence being listed
   bool names_;
   bool keepFirstCase_ = false;
   cube::LineCase lineCase_;  // of the line being written, when names are used

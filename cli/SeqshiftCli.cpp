@@ -180,11 +180,7 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
           }
           FeedSheet(commandLine, inputFd,
                     {[&](std::string& text, const char* kind, std::size_t number,
-                         std::string_view label) {
-                       lister.SetLabel(label);
-                       lister.List(text, kind, number, sink);
-                       lister.SetLabel({});
-                     },
+                         std::string_view label) { lister.List(text, kind, number, sink, label); },
                      [&](std::string_view heading) {
                        out.Write(sheet::SectionRow(heading, commandLine.columns));
                      }});
