@@ -28,9 +28,9 @@ CommandLine UsageError(std::string error) {
 }
 
 // The options that set one value: given twice, they must agree.
-constexpr std::string_view kSingleValued[] = {"--notation",       "--mirror", "--view",
-                                              "--colours",        "--stage",  "--title",
-                                              "--max-line-bytes", "--angles"};
+constexpr std::string_view kSingleValued[] = {"--notation", "--mirror", "--view",
+                                              "--colours",  "--stage",  "--title",
+                                              "--angles",   "--layout", "--max-line-bytes"};
 
 // An option given twice with different values, such as "--stage=oll" and
 // "--stage=pll", which a run would otherwise settle silently; or "".
@@ -87,7 +87,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   bool pictureOptionAsked = false;
   bool stageAsked = false;
   bool titleAsked = false;
-  bool groupAsked = false;
+  // How the sheet's gathering by case was asked for, for messages: --group
+  // or --layout=grouped.
+  std::string_view groupAsked;
+  bool linesAsked = false;
   bool columnsAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -119,9 +122,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.namesFiles.emplace_back(file);
     } else if (argument == "--page") {
       commandLine.page = true;
-    } else if (argument == "--group") {
+    } else if (argument == "--group" || argument == "--layout=grouped") {
       commandLine.group = true;
-      groupAsked = true;
+      groupAsked = argument;
+    } else if (argument == "--layout=lines") {
+      linesAsked = true;
+    } else if (argument.starts_with("--layout")) {
+      return UsageError(Quoted(argument) + ": the layout is --layout=lines or --layout=grouped");
     } else if (argument.starts_with("--title=")) {
       commandLine.title = argument.substr(std::string_view("--title=").size());
       if (commandLine.title.empty()) return UsageError("--title: the title is empty");
@@ -208,12 +215,20 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (titleAsked && !commandLine.page)
     return UsageError("--title names the sheet; it goes with --page");
+  if (linesAsked && !commandLine.page)
+    return UsageError("--layout lays out a sheet; it goes with --page");
   if (columnsAsked && !commandLine.page)
     return UsageError("--angles and --no-inverse leave lines out of a sheet; they go with --page");
   // A sheet's groups are cases: they are told by the pictures' walk.
   if (commandLine.group) {
-    if (!commandLine.page)
-      return UsageError("--group gathers the rows of a sheet by case; it goes with --page");
+    if (linesAsked) {
+      return UsageError(std::string(groupAsked) +
+                        " gathers the rows by case; it does not go with --layout=lines");
+    }
+    if (!commandLine.page) {
+      return UsageError(std::string(groupAsked) +
+                        " gathers the rows of a sheet by case; it goes with --page");
+    }
     commandLine.listing.cases = true;
     commandLine.columns.countsWhole = true;
   }
@@ -235,9 +250,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
     if (plainAsked) {
-      return UsageError(
-          std::string(groupAsked ? "--group draws the pictures, which read" : "--diagrams reads") +
-          " full notation; it does not go with --notation=plain");
+      return UsageError((!groupAsked.empty()
+                             ? std::string(groupAsked) + " draws the pictures, which read"
+                             : std::string("--diagrams reads")) +
+                        " full notation; it does not go with --notation=plain");
     }
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
@@ -357,6 +373,8 @@ std::string HelpText(std::string_view programName) {
          "      --angles=LIST     with --page, only these lines: some of as-is, 90, 180\n"
          "                        and 270, in that order, by commas\n"
          "      --no-inverse      with --page, each line without its inverse\n"
+         "      --layout=LAYOUT   with --page, lines (the default: a row for each\n"
+         "                        sequence, in the input's order) or grouped (--group)\n"
          "      --group           with --page, gather the sequences that solve the same\n"
          "                        case under one heading (its name, its picture and how\n"
          "                        many), cases in the order they first come; draws the\n"

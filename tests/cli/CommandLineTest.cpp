@@ -211,6 +211,15 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
       {{"--mirror=M", "--mirror=S"},
        "'--mirror=M' and '--mirror=S' contradict each other; give --mirror once"},
       {{"--page", "--title="}, "--title: the title is empty"},
+      {{"--page", "--layout=grouped", "--layout=lines"},
+       "'--layout=grouped' and '--layout=lines' contradict each other; give --layout once"},
+      {{"--page", "--group", "--layout=lines"},
+       "--group gathers the rows by case; it does not go with --layout=lines"},
+      {{"--layout=grouped"},
+       "--layout=grouped gathers the rows of a sheet by case; it goes with --page"},
+      {{"--layout=lines"}, "--layout lays out a sheet; it goes with --page"},
+      {{"--page", "--layout=table"},
+       "'--layout=table': the layout is --layout=lines or --layout=grouped"},
       {{"--page", "--angles=90", "--angles=180"},
        "'--angles=90' and '--angles=180' contradict each other; give --angles once"},
       {{"--angles=90"},
@@ -243,6 +252,9 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
       Action::ListStandardInput);
   EXPECT_EQ(ParseCommandLine({"--identify", "--names=a", "--names=b"}).namesFiles,
             (std::vector<std::string>{"a", "b"}));
+  // --layout=grouped is --group, which --layout=lines leaves off.
+  EXPECT_TRUE(ParseCommandLine({"--page", "--layout=grouped", "--group"}).group);
+  EXPECT_FALSE(ParseCommandLine({"--page", "--layout=lines"}).group);
   const CommandLine columns = ParseCommandLine({"--page", "--angles=as-is,270", "--no-inverse"});
   EXPECT_EQ(columns.columns.angles, (std::array<bool, 4>{true, false, false, true}));
   EXPECT_FALSE(columns.columns.inverse);
