@@ -2,6 +2,7 @@
 
 #include "cli/AlgorithmSheet.h"
 #include "cli/ErrorReport.h"
+#include "cli/OutOfMemory.h"
 
 namespace seqshift {
 
@@ -38,6 +39,16 @@ void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
   std::string row;
   RowSink sink(row, errors_);
   lister_.List(text, kind, number, sink, label);
+  try {
+    Hold(row);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(kind, number,
+                      "holding a sheet of " + std::to_string(rowsHeld_) + " rows until the end");
+  }
+  ++rowsHeld_;
+}
+
+void GroupedSheet::Hold(std::string& row) {
   const cube::LineCase& found = lister_.FirstCase();
   const bool notation = !lister_.FirstPicture().empty();
   // The sequences that are not notation share the group of no identity.

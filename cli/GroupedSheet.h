@@ -50,6 +50,8 @@ class GroupedSheet {
   Lister lister_;
   sheet::Columns columns_;
   std::FILE* errors_;
+  // Holds the row just listed in its case's group.
+  void Hold(std::string& row);
   void EndGroups();
 
   // How likely its case is, under the names of its stage's set.
@@ -59,6 +61,7 @@ class GroupedSheet {
   std::map<cube::Stage, std::optional<cube::CaseOdds>> odds_;  // counted when first needed
   std::vector<Group> groups_;
   std::size_t groupsBefore_ = 0;  // in the sections ended before
+  std::size_t rowsHeld_ = 0;
   // The markup of the sections ended, in pieces, so rows are moved, not
   // copied.
   std::vector<std::string> ended_;

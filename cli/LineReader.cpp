@@ -16,10 +16,14 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
   std::string buffer;  // the unfinished line, then the bytes just read
   std::string line;    // the line handed over; its room is reused
   std::size_t lineNumber = 1;
+  // Whether the caller's code is running: its failures are its own to name.
+  bool handingOver = false;
   const auto handOver = [&] {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.size() > maxLineBytes_) RefuseLine(lineNumber);
+    handingOver = true;
     onLine(line);
+    handingOver = false;
     ++lineNumber;
   };
   // Short lines are read into the same room again and again: under a memory
@@ -28,7 +32,9 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
   try {
     buffer.reserve(kChunk);
     for (;;) {
+      handingOver = true;
       beforeWaiting();
+      handingOver = false;
       const std::size_t unfinished = buffer.size();
       const std::size_t room = buffer.capacity() - unfinished;
       const std::size_t want = room >= kLeastRead ? room : kChunk;
@@ -69,7 +75,8 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
       handOver();
     }
   } catch (const std::bad_alloc&) {
-    // The listing names its own failures; this is the reader's.
+    // The listing names its own failures; only the reading's are this one's.
+    if (handingOver) throw;
     throw OutOfMemory("line", lineNumber, "reading", buffer.size() + line.size());
   }
 }

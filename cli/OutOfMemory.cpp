@@ -14,4 +14,8 @@ std::string Describe(const char* kind, std::size_t number, const char* doing, st
 OutOfMemory::OutOfMemory(const char* kind, std::size_t number, const char* doing, std::size_t bytes)
     : std::runtime_error(Describe(kind, number, doing, bytes)) {}
 
+OutOfMemory::OutOfMemory(const char* kind, std::size_t number, const std::string& what)
+    : std::runtime_error(std::string(kind) + " " + std::to_string(number) + ": out of memory (" +
+                         what + ")") {}
+
 }  // namespace seqshift

@@ -13,6 +13,8 @@ class OutOfMemory : public std::runtime_error {
   // `kind` and `number` name the sequence ("line", 3), `doing` what ran out
   // ("listing", "reading"), `bytes` its size so far.
   OutOfMemory(const char* kind, std::size_t number, const char* doing, std::size_t bytes);
+  // "line 3: out of memory (`what`)".
+  OutOfMemory(const char* kind, std::size_t number, const std::string& what);
 };
 
 }  // namespace seqshift
