@@ -40,12 +40,12 @@ std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutati
   std::vector<Permutation> found{Permutation()};
   for (std::size_t next = 0; next < found.size(); ++next) {
     for (const Permutation& step : steps) {
-      Permutation reached = step.Then(found[next]);
+      const Permutation reached = step.Then(found[next]);
       // Seen once, a state that is not the stage's is never checked again.
       if (!seen.insert(MaskedCase(reached, stage)).second) continue;
       if (!IsState(stage, reached)) continue;
       if (found.size() >= limit) return std::nullopt;
-      found.push_back(std::move(reached));
+      found.push_back(reached);
     }
   }
   CaseOdds odds;
