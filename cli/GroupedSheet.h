@@ -17,9 +17,9 @@
 namespace seqshift {
 
 // The rows of a sheet gathered by the case each sequence solves: every
-// case under one heading (its name, its first sequence's picture and how
-// many sequences solve it), cases in the order they first come, and each
-// row with the number of its case's group in data-group. Two sequences are
+// case under a one-line heading (its name, how likely it is and how many
+// sequences solve it), cases in the order they first come, and each row
+// with the number of its case's group in data-group. Two sequences are
 // in one group exactly when their first lines solve the same case under the
 // stage (or, without one, under the stage the case is named under). The
 // sequences that are not notation are one group of their own. Everything
