@@ -23,4 +23,23 @@ std::size_t WideWhiteSpaceLength(std::string_view text) {
   return space == kWideSpaces.end() ? 0 : space->size();
 }
 
+std::pair<std::string_view, std::size_t> TrimWhiteSpace(std::string_view line, std::size_t from,
+                                                        std::size_t to) {
+  // One pass: the part runs from its first character that is not white
+  // space to the end of its last one.
+  std::size_t start = to;
+  std::size_t end = from;
+  for (std::size_t at = from; at < to;) {
+    const std::size_t space = WhiteSpaceLength(line.substr(at, to - at));
+    if (space > 0) {
+      at += space;
+      continue;
+    }
+    if (start == to) start = at;
+    end = ++at;
+  }
+  if (start == to) return {std::string_view(), to};
+  return {line.substr(start, end - start), start};
+}
+
 }  // namespace seqshift

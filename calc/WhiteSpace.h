@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace seqshift {
 
@@ -14,6 +15,11 @@ std::size_t WhiteSpaceLength(std::string_view text);
 // The same for a character beyond ASCII; WhiteSpaceLength answers ASCII
 // inline, as the parser asks between every two parts.
 std::size_t WideWhiteSpaceLength(std::string_view text);
+
+// The bytes `from` to `to` of `line` without the white space around them,
+// and the byte they start at (`to`, and an empty text, when all is space).
+std::pair<std::string_view, std::size_t> TrimWhiteSpace(std::string_view line, std::size_t from,
+                                                        std::size_t to);
 
 inline std::size_t WhiteSpaceLength(std::string_view text) {
   if (text.empty()) return 0;

@@ -12,21 +12,7 @@ std::string_view TrimmedStart(std::string_view text) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  text = TrimmedStart(text);
-  // White space ends in an ASCII byte or a UTF-8 character; try each length
-  // a character may have from the end.
-  for (bool trimmed = true; trimmed && !text.empty();) {
-    trimmed = false;
-    for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
-      const std::string_view last = text.substr(text.size() - length);
-      if (WhiteSpaceLength(last) == length) {
-        text.remove_suffix(length);
-        trimmed = true;
-        break;
-      }
-    }
-  }
-  return text;
+  return TrimWhiteSpace(text, 0, text.size()).first;
 }
 
 }  // namespace

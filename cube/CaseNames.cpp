@@ -35,27 +35,6 @@ std::string_view WithoutComment(std::string_view line) {
   return line;
 }
 
-// The bytes `from` to `to` of `line` without the white space around them,
-// and the byte they start at.
-std::pair<std::string_view, std::size_t> Trimmed(std::string_view line, std::size_t from,
-                                                 std::size_t to) {
-  // One pass: the part runs from its first character that is not white
-  // space to the end of its last one.
-  std::size_t start = to;
-  std::size_t end = from;
-  for (std::size_t at = from; at < to;) {
-    const std::size_t space = WhiteSpaceLength(line.substr(at, to - at));
-    if (space > 0) {
-      at += space;
-      continue;
-    }
-    if (start == to) start = at;
-    end = ++at;
-  }
-  if (start == to) return {std::string_view(), to};
-  return {line.substr(start, end - start), start};
-}
-
 // The byte of the first character a name may not hold (a control character,
 // a tab among them, or a byte that is not UTF-8), or npos.
 std::size_t ForbiddenInName(std::string_view name) {
@@ -144,14 +123,14 @@ void CaseNames::File::ReadLine(std::string_view whole) {
   const std::size_t number = ++lines_;
   if (number == 1 && whole.starts_with(kByteOrderMark)) whole.remove_prefix(kByteOrderMark.size());
   const std::string_view line = WithoutComment(whole);
-  if (Trimmed(line, 0, line.size()).first.empty()) return;
+  if (TrimWhiteSpace(line, 0, line.size()).first.empty()) return;
   const auto column = [&](std::size_t offset) { return ColumnAt(whole, offset); };
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) {
-    throw NamesFileError(number, column(Trimmed(line, 0, line.size()).second),
+    throw NamesFileError(number, column(TrimWhiteSpace(line, 0, line.size()).second),
                          "expected 'STAGE: NAME = ALGORITHM'");
   }
-  const auto [stageName, stageStart] = Trimmed(line, 0, colon);
+  const auto [stageName, stageStart] = TrimWhiteSpace(line, 0, colon);
   const std::optional<Stage> stage = StageNamed(stageName);
   if (!stage) {
     throw NamesFileError(number, column(stageStart),
@@ -160,13 +139,13 @@ void CaseNames::File::ReadLine(std::string_view whole) {
   const std::size_t equals = line.find('=', colon);
   if (equals == std::string_view::npos)
     throw NamesFileError(number, column(line.size()), "expected '=' and the algorithm");
-  const auto [name, nameStart] = Trimmed(line, colon + 1, equals);
+  const auto [name, nameStart] = TrimWhiteSpace(line, colon + 1, equals);
   if (name.empty()) throw NamesFileError(number, column(nameStart), "the case has no name");
   if (const std::size_t bad = ForbiddenInName(name); bad != std::string_view::npos) {
     throw NamesFileError(number, column(nameStart + bad),
                          "a name holds no tab, control character or byte that is not UTF-8");
   }
-  const auto [algorithm, algorithmStart] = Trimmed(line, equals + 1, line.size());
+  const auto [algorithm, algorithmStart] = TrimWhiteSpace(line, equals + 1, line.size());
   if (algorithm.empty()) throw NamesFileError(number, 0, "the algorithm is empty");
   const notation::ParseResult parsed = notation::ParseNotation(algorithm);
   if (parsed.problem) {
