@@ -16,12 +16,11 @@ std::string Fraction::Text() const {
 
 namespace {
 
-// Whether `algorithm` solves a state of `stage`: the solved one or a case
-// of it. An F2L case is counted in one slot, FR, as it is met there: its
-// corner and edge anywhere in the last layer or the slot, 150 states.
-bool IsState(Stage stage, const Permutation& algorithm) {
-  const CaseIdentity identity = IdentifyCase(algorithm, stage);
-  if (identity.key == IdentifyCase(Permutation(), stage).key) return true;
+// Whether `algorithm`, whose case under `stage` has `identity`, solves a
+// state of `stage` other than the solved one: a case of it. An F2L case is
+// counted in one slot, FR, as it is met there: its corner and edge anywhere
+// in the last layer or the slot, 150 states.
+bool IsCase(Stage stage, const Permutation& algorithm, const CaseIdentity& identity) {
   if (!IsCaseOf(stage, algorithm, identity)) return false;
   return stage != Stage::F2l || CaseState::OfPermutation(algorithm).OpenSlot() == "FR";
 }
@@ -36,6 +35,9 @@ std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutati
   // before an algorithm is undone after its case: what the stage then shows
   // depends only on what it showed, so one algorithm for each shown state
   // reaches them all.
+  CaseOdds odds;
+  const std::string solved = IdentifyCase(Permutation(), stage).key;
+  odds.byKey_[solved] = 1;
   std::unordered_set<std::string> seen{MaskedCase(Permutation(), stage)};
   std::vector<Permutation> found{Permutation()};
   for (std::size_t next = 0; next < found.size(); ++next) {
@@ -43,14 +45,14 @@ std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutati
       const Permutation reached = step.Then(found[next]);
       // Seen once, a state that is not the stage's is never checked again.
       if (!seen.insert(MaskedCase(reached, stage)).second) continue;
-      if (!IsState(stage, reached)) continue;
+      const CaseIdentity identity = IdentifyCase(reached, stage);
+      if (identity.key != solved && !IsCase(stage, reached, identity)) continue;
       if (found.size() >= limit) return std::nullopt;
       found.push_back(reached);
+      ++odds.byKey_[identity.key];
     }
   }
-  CaseOdds odds;
   odds.states_ = found.size();
-  for (const Permutation& state : found) ++odds.byKey_[IdentifyCase(state, stage).key];
   return odds;
 }
 
