@@ -48,6 +48,10 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
 // Written in parts: a long line is never copied whole, except as the text
 // of a sheet.
 void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
+  // A line a sheet leaves out is not made, but for the first: its case and
+  // counts serve the lines after it.
+  const bool shown = !page_ || columns_.Shows(line.index);
+  if (!shown && line.index > 0) return;
   std::string_view inverse = line.inverse;
   std::string_view sequence = line.sequence;
   // On the sheet the line is text inside our own markup: whatever the
@@ -76,9 +80,7 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
         sheet::CellEnd(line.index, columns_, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
                        picture && names_ ? cube::CaseCaption(lineCase_) : std::string());
   }
-  // A line a sheet leaves out is still made: the first line's case and
-  // counts serve the lines after it.
-  if (page_ && !columns_.Shows(line.index)) return;
+  if (!shown) return;
   std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
   if (page_ && !columns_.inverse) parts = {{{}, {}, {}, sequence}};
   const std::array<std::string_view, 6> decorated{before_,  parts[0], parts[1],
