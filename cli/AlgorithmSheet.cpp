@@ -34,7 +34,11 @@ std::string Across(const Columns& columns) {
 
 }  // namespace
 
-std::string Start(std::string_view title, const Columns& columns) {
+namespace {
+
+// The document's head, titled `title`, with `style` as its style sheet, and
+// the top of its body: the title again as a heading.
+std::string DocumentStart(std::string_view title, std::string_view style) {
   std::string start = R"(<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -42,9 +46,15 @@ std::string Start(std::string_view title, const Columns& columns) {
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
 <title>)";
   cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
-  start += R"(</title>
-<style>
-body { font-family: sans-serif; margin: 1em; }
+  start += "</title>\n<style>\n";
+  start += style;
+  start += "</style>\n</head>\n<body>\n<h1>";
+  cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
+  start += "</h1>\n";
+  return start;
+}
+
+constexpr std::string_view kLinesStyle = R"(body { font-family: sans-serif; margin: 1em; }
 h1 { font-size: 1.4em; margin: 0 0 0.5em; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #999; padding: 0.4em; vertical-align: top; }
@@ -68,13 +78,40 @@ tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
   .case, .counts { margin-top: 0.5mm; }
   .counts { font-size: 5.5pt; }
 }
-</style>
-</head>
-<body>
-<h1>)";
-  cube::AppendMarkupText(start, title, cube::Controls::OnOneLine);
-  start += R"(</h1>
-<table>
+)";
+
+constexpr std::string_view kCasesStyle = R"(body { font-family: sans-serif; margin: 1em; }
+h1 { font-size: 1.4em; margin: 0; }
+.summary { color: #444; margin: 0.2em 0 0.6em; }
+.cases { display: grid; grid-template-columns: repeat(auto-fill, minmax(15em, 1fr)); gap: 0.4em; }
+.cell { border: 1px solid #999; padding: 0.4em; break-inside: avoid; }
+.cell svg.seqshift-case { display: block; width: 7em; height: auto; margin: 0 auto 0.2em; }
+.name { font-weight: bold; margin: 0; text-align: center; }
+.probability { color: #444; font-weight: normal; }
+ol.algs { list-style: none; margin: 0.3em 0 0; padding: 0; }
+.alg { font-family: monospace; overflow-wrap: anywhere; margin: 0.2em 0 0; }
+.auf { color: #666; }
+.label { font-family: sans-serif; font-weight: bold; }
+.missing { color: #888; }
+.missing svg.seqshift-case { opacity: 0.5; }
+.none { font-style: italic; margin: 0.3em 0 0; text-align: center; }
+.incomplete { color: #a00; font-weight: bold; }
+@page { size: A4; margin: 10mm; }
+@media print {
+  body { margin: 0; font-size: 6.5pt; }
+  h1 { font-size: 12pt; }
+  .summary { margin: 0 0 1.5mm; }
+  .cases { grid-template-columns: repeat(5, 1fr); gap: 1mm; }
+  .cell { padding: 1mm; }
+  .cell svg.seqshift-case { width: 18mm; margin-bottom: 0.5mm; }
+}
+)";
+
+}  // namespace
+
+std::string Start(std::string_view title, const Columns& columns) {
+  std::string start = DocumentStart(title, kLinesStyle);
+  start += R"(<table>
 <thead><tr>)";
   constexpr std::string_view kAngles[] = {"as-is", "90", "180", "270"};
   for (std::size_t line = 0; line < 4; ++line) {
@@ -176,6 +213,96 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Co
   cube::AppendMarkupText(end, why);
   end += "</td></tr>\n";
   end += End();
+  return end;
+}
+
+std::string CasesStart(std::string_view title, std::string_view summary) {
+  std::string start = DocumentStart(title, kCasesStyle);
+  start += R"(<p class="summary">)";
+  cube::AppendMarkupText(start, summary, cube::Controls::OnOneLine);
+  start += "</p>\n<div class=\"cases\">\n";
+  return start;
+}
+
+namespace {
+
+void AppendAttribute(std::string& out, std::string_view name, std::string_view value) {
+  out += ' ';
+  out += name;
+  out += "=\"";
+  cube::AppendMarkupText(out, value);
+  out += '"';
+}
+
+// A turn as cubers write it beside an algorithm: "(U2)".
+void AppendTurn(std::string& out, std::string_view turn) {
+  out += R"(<span class="auf">()";
+  out += turn;
+  out += ")</span> ";
+}
+
+}  // namespace
+
+void AppendCaseCell(std::string& out, const CaseCell& cell) {
+  out += cell.missing ? R"(<div class="cell missing")" : R"(<div class="cell")";
+  AppendAttribute(out, "data-case", cell.name);
+  if (!cell.key.empty()) AppendAttribute(out, "data-key", cell.key);
+  if (!cell.probability.empty()) AppendAttribute(out, "data-probability", cell.probability);
+  out += ">\n";
+  out += cell.picture;
+  out += R"(<p class="name">)";
+  cube::AppendMarkupText(out, cell.name);
+  if (!cell.probability.empty()) {
+    out += R"( <span class="probability">)";
+    cube::AppendMarkupText(out, cell.probability);
+    out += "</span>";
+  }
+  out += "</p>\n";
+  if (cell.missing) {
+    out += "<p class=\"none\">no algorithm yet</p>\n</div>\n";
+    return;
+  }
+  out += "<ol class=\"algs\">\n";
+  for (const CellAlgorithm& algorithm : cell.algorithms) {
+    out += R"(<li class="alg")";
+    AppendAttribute(out, "data-sequence", algorithm.sequence);
+    if (algorithm.turned) {
+      std::string before(algorithm.rotation);
+      if (!before.empty() && !algorithm.before.empty()) before += ' ';
+      before += algorithm.before;
+      AppendAttribute(out, "data-before", before);
+      AppendAttribute(out, "data-after", algorithm.after);
+    }
+    out += '>';
+    if (!algorithm.label.empty()) {
+      out += R"(<span class="label">)";
+      cube::AppendMarkupText(out, algorithm.label);
+      out += "</span> ";
+    }
+    if (!algorithm.rotation.empty()) {
+      out += algorithm.rotation;
+      out += ' ';
+    }
+    if (!algorithm.before.empty()) AppendTurn(out, algorithm.before);
+    cube::AppendMarkupText(out, algorithm.sequence);
+    if (!algorithm.after.empty()) {
+      out += ' ';
+      AppendTurn(out, algorithm.after);
+      out.pop_back();
+    }
+    out += "</li>\n";
+  }
+  out += "</ol>\n</div>\n";
+}
+
+std::string_view CasesEnd() {
+  return "</div>\n</body>\n</html>\n";
+}
+
+std::string CasesCutShortEnd(std::string_view why) {
+  std::string end = "</div>\n<p class=\"incomplete\">This sheet is incomplete: ";
+  cube::AppendMarkupText(end, why);
+  end += "</p>\n</body>\n</html>\n";
   return end;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cube/MoveCounts.h"
 
@@ -60,5 +61,44 @@ std::string GroupHeading(std::size_t group, std::string_view name, std::string_v
 // its last row are written: that row filled out with empty cells, a last row
 // that says the sheet is incomplete and `why`, and End().
 std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Columns& columns);
+
+// A cuber's sheet, a cell a case (--layout=cases): a grid the browser fills,
+// several cells to a row on screen and on A4, no cell split across pages.
+
+// One algorithm of a case's cell: `sequence` (text) with its `label`, and
+// the moves to make before and after it: a y turn, then a U turn, then the
+// sequence, then a U turn; each "" for none. Without `turned`, the sequence
+// is no notation and has no turns.
+struct CellAlgorithm {
+  std::string_view sequence;
+  std::string_view label;
+  bool turned = true;
+  std::string_view rotation;
+  std::string_view before;
+  std::string_view after;
+};
+
+// A case's cell: its `name` (text), its key ("stage:key", or "" for none),
+// how likely it is ("1/18", or ""), its picture (an <svg> element) and its
+// algorithms; `missing` when the case is one of a set with no algorithm
+// given for it yet.
+struct CaseCell {
+  std::string_view name;
+  std::string_view key;
+  std::string_view probability;
+  std::string_view picture;
+  std::vector<CellAlgorithm> algorithms;
+  bool missing = false;
+};
+
+// The document up to its first cell, titled `title`, with `summary` (text)
+// under the title ("19 of 21 cases").
+std::string CasesStart(std::string_view title, std::string_view summary);
+void AppendCaseCell(std::string& out, const CaseCell& cell);
+// What closes the grid and the document.
+std::string_view CasesEnd();
+// What ends a cases sheet that a failure cut short: a note that it is
+// incomplete and `why`, and CasesEnd().
+std::string CasesCutShortEnd(std::string_view why);
 
 }  // namespace seqshift::sheet

@@ -28,9 +28,9 @@ CommandLine UsageError(std::string error) {
 }
 
 // The options that set one value: given twice, they must agree.
-constexpr std::string_view kSingleValued[] = {"--notation", "--mirror", "--view",
-                                              "--colours",  "--stage",  "--title",
-                                              "--angles",   "--layout", "--max-line-bytes"};
+constexpr std::string_view kSingleValued[] = {
+    "--notation", "--mirror", "--view",   "--colours",        "--stage",
+    "--title",    "--angles", "--layout", "--max-line-bytes", "--set"};
 
 // An option given twice with different values, such as "--stage=oll" and
 // "--stage=pll", which a run would otherwise settle silently; or "".
@@ -87,10 +87,11 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   bool pictureOptionAsked = false;
   bool stageAsked = false;
   bool titleAsked = false;
-  // How the sheet's gathering by case was asked for, for messages: --group
-  // or --layout=grouped.
-  std::string_view groupAsked;
-  bool linesAsked = false;
+  // How the sheet's layout was asked for, for messages: "--group",
+  // "--layout=grouped" and the like; "" when it was not.
+  std::string_view layoutAsked;
+  bool groupAsked = false;  // --group, which is --layout=grouped
+  std::string_view setAsked;
   bool columnsAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -122,13 +123,26 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       commandLine.namesFiles.emplace_back(file);
     } else if (argument == "--page") {
       commandLine.page = true;
-    } else if (argument == "--group" || argument == "--layout=grouped") {
-      commandLine.group = true;
-      groupAsked = argument;
-    } else if (argument == "--layout=lines") {
-      linesAsked = true;
+    } else if (argument == "--group") {
+      groupAsked = true;
+    } else if (argument == "--layout=lines" || argument == "--layout=grouped" ||
+               argument == "--layout=cases") {
+      using Layout = CommandLine::Layout;
+      commandLine.layout = argument == "--layout=lines"   ? Layout::Lines
+                           : argument == "--layout=cases" ? Layout::Cases
+                                                          : Layout::Grouped;
+      layoutAsked = argument;
     } else if (argument.starts_with("--layout")) {
-      return UsageError(Quoted(argument) + ": the layout is --layout=lines or --layout=grouped");
+      return UsageError(Quoted(argument) +
+                        ": the layout is --layout=lines, --layout=grouped or --layout=cases");
+    } else if (argument.starts_with("--set=")) {
+      commandLine.set = cube::StageNamed(argument.substr(std::string_view("--set=").size()));
+      if (!commandLine.set) {
+        return UsageError(Quoted(argument) +
+                          ": the set is the stage its names are given under: pll, oll, f2l, "
+                          "coll, cmll, or another a --names file names");
+      }
+      setAsked = argument;
     } else if (argument.starts_with("--title=")) {
       commandLine.title = argument.substr(std::string_view("--title=").size());
       if (commandLine.title.empty()) return UsageError("--title: the title is empty");
@@ -215,20 +229,50 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   if (titleAsked && !commandLine.page)
     return UsageError("--title names the sheet; it goes with --page");
-  if (linesAsked && !commandLine.page)
+  using Layout = CommandLine::Layout;
+  if (groupAsked) {
+    if (!layoutAsked.empty() && commandLine.layout != Layout::Grouped) {
+      return UsageError("--group gathers the rows by case; it does not go with " +
+                        std::string(layoutAsked));
+    }
+    commandLine.layout = Layout::Grouped;
+    if (layoutAsked.empty()) layoutAsked = "--group";
+  }
+  if (!setAsked.empty()) {
+    if (!layoutAsked.empty() && commandLine.layout != Layout::Cases) {
+      return UsageError(std::string(setAsked) +
+                        " gives every case of a set a cell; it does not go with " +
+                        std::string(layoutAsked));
+    }
+    if (!commandLine.page)
+      return UsageError(std::string(setAsked) + " lays out a sheet; it goes with --page");
+    if (stageAsked && commandLine.diagramStyle.stage != commandLine.set) {
+      return UsageError(std::string(setAsked) +
+                        " tells cases under its own stage; it does not go with another --stage");
+    }
+    commandLine.layout = Layout::Cases;
+    commandLine.diagramStyle.stage = commandLine.set;
+    stageAsked = true;
+  }
+  if (commandLine.layout == Layout::Lines && !layoutAsked.empty() && !commandLine.page)
     return UsageError("--layout lays out a sheet; it goes with --page");
   if (columnsAsked && !commandLine.page)
     return UsageError("--angles and --no-inverse leave lines out of a sheet; they go with --page");
-  // A sheet's groups are cases: they are told by the pictures' walk.
-  if (commandLine.group) {
-    if (linesAsked) {
-      return UsageError(std::string(groupAsked) +
-                        " gathers the rows by case; it does not go with --layout=lines");
+  // A sheet's groups and cells are cases: they are told by the pictures' walk.
+  if (commandLine.layout == Layout::Grouped && !commandLine.page) {
+    return UsageError(std::string(layoutAsked) +
+                      " gathers the rows of a sheet by case; it goes with --page");
+  }
+  if (commandLine.layout == Layout::Cases) {
+    if (!commandLine.page)
+      return UsageError("--layout=cases lays out a sheet; it goes with --page");
+    if (columnsAsked) {
+      return UsageError(
+          "--angles and --no-inverse leave lines out of a sheet's rows; they do not go with "
+          "--layout=cases");
     }
-    if (!commandLine.page) {
-      return UsageError(std::string(groupAsked) +
-                        " gathers the rows of a sheet by case; it goes with --page");
-    }
+  }
+  if (commandLine.layout != Layout::Lines) {
     commandLine.listing.cases = true;
     commandLine.columns.countsWhole = true;
   }
@@ -250,8 +294,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
     if (plainAsked) {
-      return UsageError((!groupAsked.empty()
-                             ? std::string(groupAsked) + " draws the pictures, which read"
+      return UsageError((commandLine.layout != Layout::Lines
+                             ? std::string(!setAsked.empty() ? setAsked : layoutAsked) +
+                                   " draws the pictures, which read"
                              : std::string("--diagrams reads")) +
                         " full notation; it does not go with --notation=plain");
     }
@@ -374,11 +419,19 @@ std::string HelpText(std::string_view programName) {
          "                        and 270, in that order, by commas\n"
          "      --no-inverse      with --page, each line without its inverse\n"
          "      --layout=LAYOUT   with --page, lines (the default: a row for each\n"
-         "                        sequence, in the input's order) or grouped (--group)\n"
+         "                        sequence, in the input's order), grouped (--group) or\n"
+         "                        cases\n"
          "      --group           with --page, gather the sequences that solve the same\n"
-         "                        case under one heading (its name, its picture and how\n"
-         "                        many), cases in the order they first come; draws the\n"
+         "                        case under one heading (its name, how likely it is and\n"
+         "                        how many), cases in the order they first come; draws the\n"
          "                        pictures\n"
+         "      --layout=cases    with --page, a cuber's sheet: a cell for each case, in\n"
+         "                        its set's order, with its picture, its name, how likely\n"
+         "                        it is and each sequence that solves it, with the U turns\n"
+         "                        to make before and after it\n"
+         "      --set=SET         with --page, a cell for every case of SET (pll, oll,\n"
+         "                        f2l, coll, cmll or a --names file's), marking those with\n"
+         "                        no sequence; with no input, lists the set's algorithms\n"
          "      --max-line-bytes=N\n"
          "                        refuse a line of standard input longer than N bytes,\n"
          "                        while reading it (default 268435456, 256 MiB)\n"

@@ -35,10 +35,15 @@ struct CommandLine {
   bool identify = false;
   std::vector<std::string> namesFiles;
   // --page: the whole output as one HTML document, an algorithm sheet with
-  // the four lines of each sequence side by side and their move counts;
-  // --group, its sequences gathered under their cases, with pictures.
+  // the four lines of each sequence side by side and their move counts.
+  // --layout=LAYOUT lays it out: lines, a row a sequence; grouped (or
+  // --group), its sequences gathered under their cases, with pictures;
+  // cases, a cuber's sheet, a cell a case. --set=SET, a cell for every case
+  // of a set, solved or not.
   bool page = false;
-  bool group = false;
+  enum class Layout { Lines, Grouped, Cases };
+  Layout layout = Layout::Lines;
+  std::optional<cube::Stage> set;
   // --title=TEXT, the sheet's title; --angles=LIST, the lines its rows
   // show, and --no-inverse, without their inverses.
   std::string title{sheet::kDefaultTitle};

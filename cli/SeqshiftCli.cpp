@@ -15,6 +15,7 @@
 #include "calc/QuotedText.h"
 #include "cli/AlgorithmSheet.h"
 #include "cli/BatchedLister.h"
+#include "cli/CasesSheet.h"
 #include "cli/CommandLine.h"
 #include "cli/ErrorReport.h"
 #include "cli/GroupedSheet.h"
@@ -154,14 +155,47 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
       [] { return std::size_t{0}; });
 }
 
+// Gathers the arguments or standard input into a cuber's sheet, a cell a
+// case, written whole at the end. A failure still writes the cells gathered
+// before it, and says the sheet is incomplete.
+void ListCases(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
+               const cube::CaseNames& names) {
+  if (commandLine.set && names.SetOf(*commandLine.set).empty()) {
+    throw UsageFailure(
+        "--set=" + std::string(cube::StageName(*commandLine.set)) + ": no names name cases of " +
+        std::string(cube::StageName(*commandLine.set)) + "; give them with --names=FILE");
+  }
+  CasesSheet sheet(commandLine, names);
+  try {
+    FeedSheet(commandLine, inputFd,
+              {[&](std::string& text, const char* kind, std::size_t number,
+                   std::string_view label) { sheet.Add(text, kind, number, label, errors); },
+               [](std::string_view /*heading*/) {}});
+  } catch (const std::exception& failure) {
+    if (!out.Failed()) {
+      try {
+        sheet.WriteCutShort(out, FailureMessage(failure));
+      } catch (const std::exception&) {
+        // The failure that cut the sheet short is the one to report.
+      }
+    }
+    throw;
+  }
+  sheet.Write(out);
+}
+
 // Lists the arguments, or standard input in batches.
 int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
          const EngineFactory& engineFactory) {
   // Pictures name their cases.
   std::optional<cube::CaseNames> names;
   if (commandLine.listing.cases) names = ReadNames(commandLine);
-  if (commandLine.group) {
+  if (commandLine.layout == CommandLine::Layout::Grouped) {
     ListGrouped(commandLine, inputFd, out, errors, engineFactory, *names);
+    return 0;
+  }
+  if (commandLine.layout == CommandLine::Layout::Cases) {
+    ListCases(commandLine, inputFd, out, errors, *names);
     return 0;
   }
   const cube::CaseNames* named = names ? &*names : nullptr;

@@ -1,5 +1,6 @@
 #include "cube/CaseNames.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -156,7 +157,8 @@ void CaseNames::File::ReadLine(std::string_view whole) {
         notation::ParseNotation(std::string(lead, ' ') + std::string(algorithm));
     throw NamesFileError(number, placed.problem->column, placed.problem->reason);
   }
-  Named named{std::string(name), AlgorithmPermutation(parsed.sequence), number};
+  Named named{std::string(name), AlgorithmPermutation(parsed.sequence), number,
+              std::string(algorithm)};
   const CaseIdentity identity = IdentifyCase(named.reference, *stage);
   if (!IsCaseOf(*stage, named.reference, identity)) {
     throw NamesFileError(number, 0,
@@ -195,6 +197,12 @@ void CaseNames::File::AddTo(CaseNames& names) {
                                       : ""));
     }
   }
+  // A case named again keeps its place in its set; a new one comes last.
+  for (const auto& [key, named, nameColumn] : order_) {
+    const auto earlier = names.named_.find(*key);
+    read_.at(*key).order =
+        earlier != names.named_.end() ? earlier->second.order : names.namedSoFar_++;
+  }
   // The names read win: the earlier ones join them where they name no case
   // of theirs, moved, not copied.
   read_.merge(names.named_);
@@ -228,6 +236,17 @@ std::vector<Permutation> CaseNames::ReferencesOf(Stage stage) const {
     if (key.starts_with(prefix)) references.push_back(named.reference);
   }
   return references;
+}
+
+std::vector<CaseNames::SetCase> CaseNames::SetOf(Stage stage) const {
+  const std::string prefix = MapKey(stage, "");
+  std::vector<SetCase> set;
+  for (const auto& [key, named] : named_) {
+    if (key.starts_with(prefix)) set.push_back({key.substr(prefix.size()), &named});
+  }
+  std::sort(set.begin(), set.end(),
+            [](const SetCase& a, const SetCase& b) { return a.named->order < b.named->order; });
+  return set;
 }
 
 const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identity) const {

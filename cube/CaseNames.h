@@ -36,6 +36,15 @@ class CaseNames {
     std::string name;
     Permutation reference;  // what the algorithm that names the case does
     std::size_t line = 0;   // of the text that names it
+    std::string algorithm;  // that algorithm, as written
+    // Where the case stands in its set: the files' order, a case named again
+    // keeping the place it was first named at.
+    std::size_t order = 0;
+  };
+  // A case of a set, as SetOf lists it: its key under the set's stage.
+  struct SetCase {
+    std::string key;
+    const Named* named;
   };
 
   // One names file, read a line at a time; nothing of it is used until it
@@ -69,9 +78,12 @@ class CaseNames {
   const Named* Find(Stage stage, const CaseIdentity& identity) const;
   // The algorithms that name `stage`'s cases, in no order.
   std::vector<Permutation> ReferencesOf(Stage stage) const;
+  // The named cases of `stage`, its set, in the set's order.
+  std::vector<SetCase> SetOf(Stage stage) const;
 
  private:
   std::unordered_map<std::string, Named> named_;  // by stage name and key
+  std::size_t namedSoFar_ = 0;                    // the next new case's order
 };
 
 // Whether the case of `algorithm`, whose identity under `stage` is

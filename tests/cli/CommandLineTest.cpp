@@ -219,7 +219,21 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
        "--layout=grouped gathers the rows of a sheet by case; it goes with --page"},
       {{"--layout=lines"}, "--layout lays out a sheet; it goes with --page"},
       {{"--page", "--layout=table"},
-       "'--layout=table': the layout is --layout=lines or --layout=grouped"},
+       "'--layout=table': the layout is --layout=lines, --layout=grouped or --layout=cases"},
+      {{"--page", "--group", "--layout=cases"},
+       "--group gathers the rows by case; it does not go with --layout=cases"},
+      {{"--layout=cases"}, "--layout=cases lays out a sheet; it goes with --page"},
+      {{"--page", "--layout=cases", "--no-inverse"},
+       "--angles and --no-inverse leave lines out of a sheet's rows; they do not go with "
+       "--layout=cases"},
+      {{"--page", "--set=oll", "--layout=grouped"},
+       "--set=oll gives every case of a set a cell; it does not go with --layout=grouped"},
+      {{"--set=oll"}, "--set=oll lays out a sheet; it goes with --page"},
+      {{"--page", "--set=pll", "--stage=oll"},
+       "--set=pll tells cases under its own stage; it does not go with another --stage"},
+      {{"--page", "--set=sune"},
+       "'--set=sune': the set is the stage its names are given under: pll, oll, f2l, coll, cmll, "
+       "or another a --names file names"},
       {{"--page", "--angles=90", "--angles=180"},
        "'--angles=90' and '--angles=180' contradict each other; give --angles once"},
       {{"--angles=90"},
@@ -252,9 +266,15 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
       Action::ListStandardInput);
   EXPECT_EQ(ParseCommandLine({"--identify", "--names=a", "--names=b"}).namesFiles,
             (std::vector<std::string>{"a", "b"}));
-  // --layout=grouped is --group, which --layout=lines leaves off.
-  EXPECT_TRUE(ParseCommandLine({"--page", "--layout=grouped", "--group"}).group);
-  EXPECT_FALSE(ParseCommandLine({"--page", "--layout=lines"}).group);
+  // --layout=grouped is --group, which --layout=lines leaves off; --set is
+  // a cases sheet under the set's stage.
+  using Layout = CommandLine::Layout;
+  EXPECT_EQ(ParseCommandLine({"--page", "--layout=grouped", "--group"}).layout, Layout::Grouped);
+  EXPECT_EQ(ParseCommandLine({"--page", "--layout=lines"}).layout, Layout::Lines);
+  const CommandLine set = ParseCommandLine({"--page", "--set=oll", "--stage=oll"});
+  EXPECT_EQ(set.layout, Layout::Cases);
+  EXPECT_EQ(set.diagramStyle.stage, cube::Stage::Oll);
+  EXPECT_EQ(set.listing.reading, Reading::Full);
   const CommandLine columns = ParseCommandLine({"--page", "--angles=as-is,270", "--no-inverse"});
   EXPECT_EQ(columns.columns.angles, (std::array<bool, 4>{true, false, false, true}));
   EXPECT_FALSE(columns.columns.inverse);

@@ -2,6 +2,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parser.h>
+#include <libxml/xpath.h>
 
 #include <memory>
 
@@ -57,6 +58,36 @@ TableShape TableBodyShape(std::string_view page) {
     }
   });
   return shape;
+}
+
+std::vector<HtmlElement> HtmlFind(std::string_view page, const std::string& path) {
+  std::vector<HtmlElement> found;
+  const Document parsed(
+      htmlReadMemory(page.data(), static_cast<int>(page.size()), "sheet.html", "UTF-8",
+                     HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING));
+  if (!parsed) return found;
+  const std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> context(
+      xmlXPathNewContext(parsed.get()), xmlXPathFreeContext);
+  const std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> result(
+      xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path.c_str()), context.get()),
+      xmlXPathFreeObject);
+  if (!result || result->nodesetval == nullptr) return found;
+  const auto text = [](xmlChar* owned) {
+    std::string copy = owned != nullptr ? reinterpret_cast<const char*>(owned) : "";
+    xmlFree(owned);
+    return copy;
+  };
+  for (int index = 0; index < result->nodesetval->nodeNr; ++index) {
+    xmlNode* node = result->nodesetval->nodeTab[index];
+    HtmlElement element;
+    for (xmlAttr* attribute = node->properties; attribute != nullptr; attribute = attribute->next) {
+      element.attributes[reinterpret_cast<const char*>(attribute->name)] =
+          text(xmlNodeGetContent(reinterpret_cast<xmlNode*>(attribute)));
+    }
+    element.text = text(xmlNodeGetContent(node));
+    found.push_back(std::move(element));
+  }
+  return found;
 }
 
 }  // namespace seqshift::testing

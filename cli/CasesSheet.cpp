@@ -1,0 +1,75 @@
+#include "cli/CasesSheet.h"
+
+#include "cli/AlgorithmSheet.h"
+#include "cli/ErrorReport.h"
+#include "cli/OutOfMemory.h"
+#include "cli/ShownCases.h"
+#include "cube/CaseTurns.h"
+
+namespace seqshift {
+
+CasesSheet::CasesSheet(const CommandLine& commandLine, const cube::CaseNames& names)
+    : commandLine_(commandLine),
+      finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
+      collection_(finder_, names, commandLine.set),
+      shares_(names) {}
+
+void CasesSheet::Add(std::string_view text, const char* kind, std::size_t number,
+                     std::string_view label, std::FILE* errors) {
+  std::string whyNot;
+  try {
+    whyNot = collection_.Add(text, label);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(kind, number,
+                      "holding a cases sheet of " + std::to_string(collection_.Sequences()) +
+                          " sequences until the end");
+  }
+  if (!whyNot.empty())
+    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " + whyNot);
+}
+
+void CasesSheet::Write(OutputStream& out) {
+  WriteCells(out);
+  out.Write(sheet::CasesEnd());
+}
+
+void CasesSheet::WriteCutShort(OutputStream& out, std::string_view why) {
+  WriteCells(out);
+  out.Write(sheet::CasesCutShortEnd(why));
+}
+
+void CasesSheet::WriteCells(OutputStream& out) {
+  const std::vector<const CaseCollection::Cell*> order = collection_.InOrder();
+  std::string summary;
+  if (collection_.Set()) {
+    summary = std::to_string(collection_.SetCasesSolved()) + " of " +
+              std::to_string(collection_.SetCases()) + " cases";
+  } else {
+    summary = std::to_string(order.size()) + (order.size() == 1 ? " case" : " cases");
+  }
+  out.Write(sheet::CasesStart(commandLine_.title, summary));
+  std::string markup;
+  ShowCases(collection_, shares_, commandLine_.diagramStyle, [&](const ShownCase& shown) {
+    sheet::CaseCell cell{shown.name, {}, shown.probability, shown.picture, {}, shown.missing};
+    const std::string key = shown.cell.notation ? shown.cell.Identity() : std::string();
+    cell.key = key;
+    // The turns as text, made before the views of them are taken.
+    std::vector<std::array<std::string, 3>> turns;
+    turns.reserve(shown.cell.algorithms.size());
+    for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms) {
+      const cube::CaseTurns around = algorithm.turns.value_or(cube::CaseTurns{});
+      turns.push_back({cube::QuarterTurns('y', -around.y), cube::QuarterTurns('U', -around.before),
+                       cube::QuarterTurns('U', -around.after)});
+    }
+    for (std::size_t index = 0; index < turns.size(); ++index) {
+      const CaseCollection::Algorithm& algorithm = shown.cell.algorithms[index];
+      cell.algorithms.push_back({algorithm.sequence, algorithm.label, algorithm.turns.has_value(),
+                                 turns[index][0], turns[index][1], turns[index][2]});
+    }
+    markup.clear();
+    sheet::AppendCaseCell(markup, cell);
+    out.Write(markup);
+  });
+}
+
+}  // namespace seqshift
