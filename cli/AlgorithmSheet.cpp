@@ -128,9 +128,11 @@ std::string_view End() {
   return "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-std::string CellStart(std::size_t line, const Columns& columns, std::string_view label) {
+std::string CellStart(std::size_t line, const Columns& columns, std::string_view label,
+                      std::size_t group) {
   if (!columns.IsFirst(line)) return "<td>";
-  std::string start = "<tr><td>";
+  std::string start =
+      group == 0 ? "<tr><td>" : R"(<tr data-group=")" + std::to_string(group) + R"("><td>)";
   if (!label.empty()) {
     start += R"(<p class="label">)";
     cube::AppendMarkupText(start, label);
@@ -172,13 +174,6 @@ std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCo
   end += "</td>";
   if (columns.IsLast(line)) end += "</tr>";
   return end;
-}
-
-void MarkRowOfGroup(std::string& row, std::size_t group) {
-  constexpr std::string_view kRowStart = "<tr>";
-  if (row.starts_with(kRowStart)) {
-    row.replace(0, kRowStart.size(), R"(<tr data-group=")" + std::to_string(group) + R"(">)");
-  }
 }
 
 std::string GroupHeading(std::size_t group, std::string_view name, std::string_view probability,

@@ -39,18 +39,18 @@ std::string Start(std::string_view title, const Columns& columns = {});
 std::string_view End();
 
 // What stands before and after listing line `line` (0 to 3) of a sequence
-// inside the table; `label` (text), the sequence's label, stands first. `counts` are the line's,
+// inside the table; `label` (text), the sequence's label, stands first. On
+// a sheet gathered by case, the row carries `group`, its group's number
+// from 1 (0 for none). `counts` are the line's,
 // when it was read as notation; `caseName`, its case's name with its turns, when it has one.
-std::string CellStart(std::size_t line, const Columns& columns, std::string_view label = {});
+std::string CellStart(std::size_t line, const Columns& columns, std::string_view label = {},
+                      std::size_t group = 0);
 std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCounts* counts,
                     std::string_view caseName = {});
 
 // A section's heading row: `heading` (text) across the table.
 std::string SectionRow(std::string_view heading, const Columns& columns);
 
-// A row written by CellStart and CellEnd, made a row of group `group` (from
-// 1) of a sheet gathered by case: it carries the group's number.
-void MarkRowOfGroup(std::string& row, std::size_t group);
 // The heading row of group `group` (from 1), one line: `name` (text), how
 // likely its case is ("1/18", or "" when not known) and how many sequences
 // it holds.

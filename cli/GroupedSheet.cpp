@@ -8,19 +8,19 @@ namespace seqshift {
 
 namespace {
 
-// Gathers a sequence's listing lines into its row, and writes notes at once.
-class RowSink final : public ListingSink {
+// Hands the held rows' listings to the output. A sequence that is not
+// notation was noted when it was gathered, so its note is not given again.
+class HeldRowSink final : public ListingSink {
  public:
-  RowSink(std::string& row, std::FILE* errors) : row_(row), errors_(errors) {}
+  explicit HeldRowSink(OutputStream& out) : out_(out) {}
   void WriteLine(std::span<const std::string_view> parts) override {
-    for (const std::string_view part : parts) row_ += part;
-    row_ += '\n';
+    for (const std::string_view part : parts) out_.Write(part);
+    out_.Write("\n");
   }
-  void Note(std::string_view note) override { ReportError(errors_, note); }
+  void Note(std::string_view /*note*/) override {}
 
  private:
-  std::string& row_;
-  std::FILE* errors_;
+  OutputStream& out_;
 };
 
 }  // namespace
@@ -28,82 +28,71 @@ class RowSink final : public ListingSink {
 GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                            const cube::CaseNames& names, std::FILE* errors)
     : lister_(commandLine, engineFactory, &names),
+      finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
+      shares_(names),
       columns_(commandLine.columns),
-      errors_(errors),
-      names_(names) {
-  lister_.KeepFirstCase();
-}
+      errors_(errors) {}
 
-void GroupedSheet::Add(std::string& text, const char* kind, std::size_t number,
+void GroupedSheet::Add(std::string_view text, const char* kind, std::size_t number,
                        std::string_view label) {
-  std::string row;
-  RowSink sink(row, errors_);
-  lister_.List(text, kind, number, sink, label);
   try {
-    Hold(row);
+    Hold(text, kind, number, label);
   } catch (const std::bad_alloc&) {
-    throw OutOfMemory(kind, number,
-                      "holding a sheet of " + std::to_string(rowsHeld_) + " rows until the end");
+    throw OutOfMemory(
+        kind, number,
+        "holding a grouped sheet of " + std::to_string(held_) + " sequences until the end");
   }
-  ++rowsHeld_;
+  ++held_;
 }
 
-void GroupedSheet::Hold(std::string& row) {
-  const cube::LineCase& found = lister_.FirstCase();
-  const bool notation = !lister_.FirstPicture().empty();
+void GroupedSheet::Hold(std::string_view text, const char* kind, std::size_t number,
+                        std::string_view label) {
+  const CaseFinder::Found found = finder_.Find(text);
+  if (!found.found)
+    ReportError(errors_, std::string(kind) + " " + std::to_string(number) + ", " + found.whyNot);
   // The sequences that are not notation share the group of no identity.
-  auto [known, added] = groupOf_.try_emplace(notation ? found.identity : "", groups_.size());
+  std::vector<Group>& groups = sections_.back().groups;
+  const auto [known, added] =
+      groupOf_.try_emplace(found.found ? found.found->Identity() : "", groups.size());
   if (added) {
     Group group;
-    if (!notation) {
+    if (!found.found) {
       group.heading = "Not read as notation";
-    } else if (!found.name.empty()) {
-      group.heading = found.name;
+    } else if (found.found->named != nullptr) {
+      group.heading = found.found->named->name;
     } else {
-      group.heading = "Case " + std::to_string(groupsBefore_ + groups_.size() + 1) + " (no name)";
+      group.heading = "Case " + std::to_string(groups_ + 1) + " (no name)";
     }
-    if (notation) group.probability = ProbabilityOf(found);
-    groups_.push_back(std::move(group));
+    if (found.found) group.probability = shares_.Of(found.found->stage, found.found->identity.key);
+    groups.push_back(std::move(group));
+    ++groups_;
   }
-  Group& group = groups_[known->second];
-  ++group.sequences;
-  sheet::MarkRowOfGroup(row, groupsBefore_ + known->second + 1);
-  group.rows += row;
-}
-
-std::string GroupedSheet::ProbabilityOf(const cube::LineCase& found) {
-  auto [counted, added] = odds_.try_emplace(found.stage);
-  if (added) {
-    const std::vector<cube::Permutation> references = names_.ReferencesOf(found.stage);
-    if (!references.empty()) counted->second = cube::CaseOdds::Count(found.stage, references);
-  }
-  if (!counted->second) return {};
-  const std::string key = found.identity.substr(found.identity.find(':') + 1);
-  const std::optional<cube::Fraction> share = counted->second->Of(key);
-  return share ? share->Text() : std::string();
+  groups[known->second].sequences.push_back({std::string(text), std::string(label), kind, number});
 }
 
 void GroupedSheet::Section(std::string_view heading) {
-  EndGroups();
-  ended_.push_back(sheet::SectionRow(heading, columns_));
-}
-
-void GroupedSheet::EndGroups() {
-  for (std::size_t index = 0; index < groups_.size(); ++index) {
-    Group& group = groups_[index];
-    ended_.push_back(sheet::GroupHeading(groupsBefore_ + index + 1, group.heading,
-                                         group.probability, group.sequences, columns_));
-    ended_.push_back(std::move(group.rows));
-  }
-  groupsBefore_ += groups_.size();
-  groups_.clear();
+  sections_.push_back({std::string(heading), {}});
   groupOf_.clear();
 }
 
 void GroupedSheet::Write(OutputStream& out) {
-  EndGroups();
-  for (const std::string& piece : ended_) out.Write(piece);
-  ended_.clear();
+  HeldRowSink sink(out);
+  std::size_t group = 0;
+  for (std::size_t section = 0; section < sections_.size(); ++section) {
+    if (section > 0) out.Write(sheet::SectionRow(sections_[section].heading, columns_));
+    for (Group& gathered : sections_[section].groups) {
+      ++group;
+      out.Write(sheet::GroupHeading(group, gathered.heading, gathered.probability,
+                                    gathered.sequences.size(), columns_));
+      for (Held& held : gathered.sequences) {
+        lister_.List(held.text, held.kind, held.number, sink, held.label, group);
+        // Given back as it goes: the rows listed are out.
+        held = {};
+      }
+    }
+  }
+  sections_.assign(1, {});
+  groupOf_.clear();
 }
 
 }  // namespace seqshift

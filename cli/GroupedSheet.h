@@ -2,17 +2,17 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <map>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "cli/CaseShares.h"
 #include "cli/CommandLine.h"
 #include "cli/Lister.h"
 #include "cli/OutputStream.h"
+#include "cli/SequenceCase.h"
 #include "cube/CaseNames.h"
-#include "cube/CaseOdds.h"
 
 namespace seqshift {
 
@@ -22,50 +22,56 @@ namespace seqshift {
 // with the number of its case's group in data-group. Two sequences are
 // in one group exactly when their first lines solve the same case under the
 // stage (or, without one, under the stage the case is named under). The
-// sequences that are not notation are one group of their own. Everything
-// is held until Write, since a later sequence may join the first group.
+// sequences that are not notation are one group of their own. Each sequence
+// is held as text until Write, since a later sequence may join the first
+// group, and listed only then.
 class GroupedSheet {
  public:
   GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                const cube::CaseNames& names, std::FILE* errors);
 
-  // Lists `text`, as Lister::List does, into its case's group, with
-  // `label` on its row.
-  void Add(std::string& text, const char* kind, std::size_t number, std::string_view label = {});
+  // Gathers `text` into its case's group, with `label` on its row; `kind`
+  // and `number` name it in a note ("line 3").
+  void Add(std::string_view text, const char* kind, std::size_t number,
+           std::string_view label = {});
   // Ends the groups gathered so far and starts a section of the file: its
   // sequences are gathered afresh under `heading`.
   void Section(std::string_view heading);
-  // Writes what was gathered so far, sections, headings and rows, and
+  // Lists what was gathered so far, sections, headings and rows, and
   // forgets it.
   void Write(OutputStream& out);
+  // What Lister::CellsOfOpenRow says of the row Write was listing.
+  std::size_t CellsOfOpenRow() const { return lister_.CellsOfOpenRow(); }
 
  private:
+  struct Held {
+    std::string text;
+    std::string label;
+    const char* kind;
+    std::size_t number;
+  };
   struct Group {
     std::string heading;      // the name, or what the group is
     std::string probability;  // of its case, when known
-    std::size_t sequences = 0;
-    std::string rows;
+    std::vector<Held> sequences;
+  };
+  // A section of the file: its heading ("" before the first) and groups.
+  struct FileSection {
+    std::string heading;
+    std::vector<Group> groups;
   };
 
+  void Hold(std::string_view text, const char* kind, std::size_t number, std::string_view label);
+
   Lister lister_;
+  CaseFinder finder_;
+  CaseShares shares_;
   sheet::Columns columns_;
   std::FILE* errors_;
-  // Holds the row just listed in its case's group.
-  void Hold(std::string& row);
-  void EndGroups();
-
-  // How likely its case is, under the names of its stage's set.
-  std::string ProbabilityOf(const cube::LineCase& found);
-
-  const cube::CaseNames& names_;
-  std::map<cube::Stage, std::optional<cube::CaseOdds>> odds_;  // counted when first needed
-  std::vector<Group> groups_;
-  std::size_t groupsBefore_ = 0;  // in the sections ended before
-  std::size_t rowsHeld_ = 0;
-  // The markup of the sections ended, in pieces, so rows are moved, not
-  // copied.
-  std::vector<std::string> ended_;
-  std::unordered_map<std::string, std::size_t> groupOf_;  // by the case's identity
+  std::vector<FileSection> sections_ = std::vector<FileSection>(1);
+  std::size_t groups_ = 0;  // in every section
+  std::size_t held_ = 0;
+  std::unordered_map<std::string, std::size_t> groupOf_;  // in the last section, by identity
 };
 
 }  // namespace seqshift

@@ -24,14 +24,11 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
 }
 
 void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
-                  std::string_view label) {
+                  std::string_view label, std::size_t group) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
   cellsOfOpenRow_ = 0;
   label_ = label;
-  if (keepFirstCase_) {
-    firstCase_ = {};
-    firstPicture_.clear();
-  }
+  group_ = group;
   try {
     const auto problem =
         ListText(*regExp_, text, options_, [&](const ListingLine& line) { WriteLine(line, sink); });
@@ -67,14 +64,9 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   }
   before_.clear();
   after_.clear();
-  if (page_) before_ += sheet::CellStart(line.index, columns_, label_);
+  if (page_) before_ += sheet::CellStart(line.index, columns_, label_, group_);
   const bool picture = options_.cases && line.tree != nullptr;
-  if (picture) {
-    const bool first = keepFirstCase_ && line.index == 0;
-    cases_.AppendPicture(before_, line, names_ ? &lineCase_ : nullptr,
-                         first ? &firstPicture_ : nullptr);
-    if (first) firstCase_ = lineCase_;
-  }
+  if (picture) cases_.AppendPicture(before_, line, names_ ? &lineCase_ : nullptr);
   if (page_) {
     after_ =
         sheet::CellEnd(line.index, columns_, line.tree != nullptr ? &cases_.Counts(line) : nullptr,

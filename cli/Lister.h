@@ -37,20 +37,14 @@ class Lister {
   // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
   // Running out of memory raises OutOfMemory, naming the sequence. On a
-  // sheet, `label` stands on the sequence's row.
+  // sheet, `label` stands on the sequence's row, and the row is one of group
+  // `group` (from 1; 0 for none) of a sheet gathered by case.
   void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
-            std::string_view label = {});
+            std::string_view label = {}, std::size_t group = 0);
 
   // On a sheet, how many cells of its row the last sequence wrote before a
   // failure stopped it (0 when its row is whole or none began).
   std::size_t CellsOfOpenRow() const { return page_ ? cellsOfOpenRow_ : 0; }
-
-  // The case of the last sequence's first line and its picture, masked by
-  // the stage the case is told under, once asked for before listing it; no
-  // picture when the sequence is not notation. Needs names.
-  void KeepFirstCase() { keepFirstCase_ = true; }
-  const cube::LineCase& FirstCase() const { return firstCase_; }
-  const std::string& FirstPicture() const { return firstPicture_; }
 
  private:
   void WriteLine(const ListingLine& line, ListingSink& sink);
@@ -68,11 +62,9 @@ class Lister {
   std::string shownSequence_;
   std::size_t cellsOfOpenRow_ = 0;  // of the sequence listed last
   std::string_view label_;          // of the sequence being listed
+  std::size_t group_ = 0;           // of the sequence being listed
   bool names_;
-  bool keepFirstCase_ = false;
   cube::LineCase lineCase_;  // of the line being written, when names are used
-  cube::LineCase firstCase_;
-  std::string firstPicture_;
 };
 
 }  // namespace seqshift

@@ -152,7 +152,7 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
         }
         sheet.Write(out);
       },
-      [] { return std::size_t{0}; });
+      [&] { return sheet.CellsOfOpenRow(); });
 }
 
 // Gathers the arguments or standard input into a cuber's sheet, a cell a

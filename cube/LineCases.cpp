@@ -33,8 +33,7 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows) {
   return text;
 }
 
-void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCase* found,
-                              std::string* masked) {
+void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCase* found) {
   // One walk over the tree, which may hold a million moves, for all; a
   // turned line is its sequence's first seen from another side.
   const bool turned = linesAreTurns_ && line.index > 0;
@@ -62,12 +61,6 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
   const CaseLabel label{name, withTurns};
   known.thenTurn = AppendCaseDiagramSvg(out, state, title, style_, label);
   known.then = ThenText(known.thenTurn);
-  if (masked != nullptr) {
-    DiagramStyle maskedStyle = style_;
-    maskedStyle.stage = known.stage;
-    masked->clear();
-    AppendCaseDiagramSvg(*masked, state, title, maskedStyle, label);
-  }
   if (found != nullptr) *found = std::move(known);
 }
 

@@ -61,10 +61,8 @@ class LineCases {
 
   // Appends the picture of the case `line` solves; `line.tree` must be set.
   // With names in use and `found`, also tells what it found of the case,
-  // and with `masked`, sets it to the picture masked by the stage the case
-  // is told under, from the same walk over the tree.
-  void AppendPicture(std::string& out, const ListingLine& line, LineCase* found = nullptr,
-                     std::string* masked = nullptr);
+  // from the same walk over the tree.
+  void AppendPicture(std::string& out, const ListingLine& line, LineCase* found = nullptr);
   // The counts of `line`'s moves; `line.tree` must be set.
   const MoveCounts& Counts(const ListingLine& line);
 

@@ -17,9 +17,9 @@ packages=(
   help2man librsvg2-bin dpkg-dev file
   # the window's fonts
   fonts-liberation fonts-ipafont-gothic
-  # tests: a virtual display and its tools, a browser for the pictures, the
-  # sanitized build, the package's checks
-  xvfb xauth xdotool xclip libxcb1-dev chromium
+  # tests: a virtual display and its tools, a browser for the pictures and
+  # a reader of the pages it prints, the sanitized build, the package's checks
+  xvfb xauth xdotool xclip libxcb1-dev chromium poppler-utils
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream man-db
 )
