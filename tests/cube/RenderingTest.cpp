@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -44,6 +46,26 @@ ProcessResult Chromium(const QTemporaryDir& dir, const QString& page, const QStr
                      "--user-data-dir=" + dir.filePath("profile").toStdString(),
                      "--window-size=" + std::to_string(width) + "," + std::to_string(height),
                      "--screenshot=" + png.toStdString(), "file://" + page.toStdString()});
+}
+
+// `page` as Chromium's own print to PDF prints it, into sheet.pdf in `dir`.
+std::string PrintedPdf(const QTemporaryDir& dir, const std::string& page) {
+  Write(dir.filePath("sheet.html"), page);
+  const ProcessResult print = RunProcess(
+      "/usr/bin/chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
+                            "--user-data-dir=" + dir.filePath("profile").toStdString(),
+                            "--print-to-pdf=" + dir.filePath("sheet.pdf").toStdString(),
+                            "file://" + dir.filePath("sheet.html").toStdString()});
+  EXPECT_EQ(print.exitCode, 0) << print.err;
+  QFile pdf(dir.filePath("sheet.pdf"));
+  EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+  return pdf.readAll().toStdString();
+}
+
+int PageCount(const std::string& pdf) {
+  const std::regex page(R"(/Type\s*/Page[^s])");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
 }
 
 // Where the middle of each sticker of the last-layer view lies, in the
@@ -180,23 +202,111 @@ TEST(Rendering, TwentyOnePllsPrintOnThreeA4Pages) {
   ASSERT_EQ(sheet.exitCode, 0);
   EXPECT_NE(sheet.out.find("<title>PLL &lt;21&gt;</title>"), std::string::npos);
   EXPECT_NE(sheet.out.find("<h1>PLL &lt;21&gt;</h1>"), std::string::npos);
-  Write(dir.filePath("sheet.html"), sheet.out);
-  const ProcessResult print = RunProcess(
-      "/usr/bin/chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--no-pdf-header-footer",
-                            "--user-data-dir=" + dir.filePath("profile").toStdString(),
-                            "--print-to-pdf=" + dir.filePath("sheet.pdf").toStdString(),
-                            "file://" + dir.filePath("sheet.html").toStdString()});
-  ASSERT_EQ(print.exitCode, 0) << print.err;
-  QFile pdf(dir.filePath("sheet.pdf"));
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const std::string bytes = pdf.readAll().toStdString();
-  const std::regex page(R"(/Type\s*/Page[^s])");
-  const auto pages =
-      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator());
-  EXPECT_GE(pages, 1);
-  EXPECT_LE(pages, 3);
+  const std::string bytes = PrintedPdf(dir, sheet.out);
+  EXPECT_GE(PageCount(bytes), 1);
+  EXPECT_LE(PageCount(bytes), 3);
   // An A4 page, 595 by 842 points.
   EXPECT_NE(bytes.find("/MediaBox [0 0 594.95996 841.91998]"), std::string::npos);
+}
+
+// Each case of a set with two algorithms, its own and one with U turns
+// around it, as a cuber's sheet of the set.
+std::string SetWithTwoAlgorithmsEach(const std::string& set) {
+  std::string algorithms;
+  std::istringstream names{std::string(cube::BuiltInNames())};
+  for (std::string line; std::getline(names, line);) {
+    if (!line.starts_with(set + ":")) continue;
+    const std::string algorithm = line.substr(line.find('=') + 2);
+    algorithms += algorithm + "\nU " + algorithm + " U2\n";
+  }
+  return algorithms;
+}
+
+// How wide, in millimetres, the first PLL picture of a printed page is: its
+// U face, all U colour and 89 of the picture's 130 units between the outer
+// halves of its dark edge, measured on the page drawn at 200 dots an inch.
+double FirstPllPictureWidth(const QTemporaryDir& dir, const QString& pdf) {
+  const ProcessResult drawn =
+      RunProcess("/usr/bin/pdftoppm", {"-r", "200", "-f", "1", "-l", "1", "-png", "-singlefile",
+                                       pdf.toStdString(), dir.filePath("page").toStdString()});
+  EXPECT_EQ(drawn.exitCode, 0) << drawn.err;
+  const QImage page(dir.filePath("page.png"));
+  const QColor yellow(QStringLiteral("#ffd500"));
+  const auto isYellow = [&](int x, int y) {
+    const QColor colour = page.pixelColor(x, y);
+    return std::abs(colour.red() - yellow.red()) + std::abs(colour.green() - yellow.green()) +
+               std::abs(colour.blue() - yellow.blue()) <
+           40;
+  };
+  // The first yellow row from the top, and the run of yellow (across the
+  // thin lines between stickers) that starts it.
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (!isYellow(x, y)) continue;
+      int last = x;
+      for (int next = x; next < page.width() && next <= last + 6; ++next) {
+        if (isYellow(next, y)) last = next;
+      }
+      const double uFace = (last - x + 1) * 25.4 / 200;
+      return uFace * 130 / 89;
+    }
+  }
+  return 0;
+}
+
+// A cuber's sheet, a cell a case, prints the 21 PLLs with two algorithms
+// each on one A4 page and the 57 OLLs on two, each picture at least 18 mm
+// wide.
+TEST(Rendering, ACasesSheetPrintsThePllsOnOnePageAndTheOllsOnTwo) {
+  for (const auto& [set, pages] : {std::pair<std::string, int>{"pll", 1}, {"oll", 2}}) {
+    SCOPED_TRACE(set);
+    QTemporaryDir dir;
+    const ProcessResult sheet =
+        RunProcess(SEQSHIFT_CLI_PATH, {"--page", "--set=" + set}, SetWithTwoAlgorithmsEach(set));
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    const std::string bytes = PrintedPdf(dir, sheet.out);
+    EXPECT_EQ(PageCount(bytes), pages);
+    if (set == "pll") {
+      EXPECT_GE(FirstPllPictureWidth(dir, dir.filePath("sheet.pdf")), 18.0);
+    }
+  }
+}
+
+// A grouped sheet never leaves a case's heading alone at a page's foot: on
+// every page but the last, some text stands lower than the last heading,
+// by the words' places on the printed page.
+TEST(Rendering, AGroupedSheetLeavesNoHeadingAloneAtAPagesFoot) {
+  QTemporaryDir dir;
+  const ProcessResult sheet = RunProcess(SEQSHIFT_CLI_PATH, {"--page", "--group", "--stage=oll"},
+                                         SetWithTwoAlgorithmsEach("oll"));
+  ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+  const std::string bytes = PrintedPdf(dir, sheet.out);
+  ASSERT_GT(PageCount(bytes), 2);
+  const ProcessResult words =
+      RunProcess("/usr/bin/pdftotext", {"-bbox", dir.filePath("sheet.pdf").toStdString(), "-"});
+  ASSERT_EQ(words.exitCode, 0) << words.err;
+  struct Page {
+    double lowestText = 0;     // the bottom of the lowest word
+    double lowestHeading = 0;  // of the lowest heading's last word
+  };
+  std::vector<Page> pages;
+  const std::regex item(R"re(<page |<word [^>]*yMax="([0-9.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(words.out.begin(), words.out.end(), item);
+       it != std::sregex_iterator(); ++it) {
+    if ((*it)[1].length() == 0) {
+      pages.emplace_back();
+      continue;
+    }
+    const double bottom = std::stod((*it)[1].str());
+    pages.back().lowestText = std::max(pages.back().lowestText, bottom);
+    const std::string word = (*it)[2].str();
+    if (word == "algorithms" || word == "algorithm")
+      pages.back().lowestHeading = std::max(pages.back().lowestHeading, bottom);
+  }
+  ASSERT_EQ(static_cast<int>(pages.size()), PageCount(bytes));
+  for (std::size_t page = 0; page + 1 < pages.size(); ++page) {
+    EXPECT_GT(pages[page].lowestText, pages[page].lowestHeading + 10) << "page " << page + 1;
+  }
 }
 
 // The colour names taken are CSS's: every one that Qt knows (SVG's keyword
