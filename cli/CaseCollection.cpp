@@ -18,6 +18,17 @@ std::string IdentityOf(cube::Stage stage, std::string_view key) {
 
 }  // namespace
 
+CaseCollection::Algorithm::Moves CaseCollection::Algorithm::MovesAround() const {
+  const cube::CaseTurns around = turns.value_or(cube::CaseTurns{});
+  return {cube::QuarterTurns('y', -around.y), cube::QuarterTurns('U', -around.before),
+          cube::QuarterTurns('U', -around.after)};
+}
+
+std::string CaseCollection::Algorithm::Moves::AllBefore() const {
+  if (rotation.empty() || before.empty()) return rotation + before;
+  return rotation + ' ' + before;
+}
+
 std::string CaseCollection::Cell::Identity() const {
   return IdentityOf(stage, key);
 }

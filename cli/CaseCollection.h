@@ -28,6 +28,16 @@ class CaseCollection {
     // sequence and U^-after, solves the stage's stickers. None for a text
     // that is not notation.
     std::optional<cube::CaseTurns> turns;
+    // Those turns as moves: the y turn and the U turn to make before the
+    // sequence, and the U turn after it; "" for none.
+    struct Moves {
+      std::string rotation;
+      std::string before;
+      std::string after;
+      // The moves before it, in order: "y' U".
+      std::string AllBefore() const;
+    };
+    Moves MovesAround() const;
   };
   struct Cell {
     cube::Stage stage = cube::Stage::Full;

@@ -53,18 +53,15 @@ void CasesSheet::WriteCells(OutputStream& out) {
     sheet::CaseCell cell{shown.name, {}, shown.probability, shown.picture, {}, shown.missing};
     const std::string key = shown.cell.notation ? shown.cell.Identity() : std::string();
     cell.key = key;
-    // The turns as text, made before the views of them are taken.
-    std::vector<std::array<std::string, 3>> turns;
-    turns.reserve(shown.cell.algorithms.size());
-    for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms) {
-      const cube::CaseTurns around = algorithm.turns.value_or(cube::CaseTurns{});
-      turns.push_back({cube::QuarterTurns('y', -around.y), cube::QuarterTurns('U', -around.before),
-                       cube::QuarterTurns('U', -around.after)});
-    }
-    for (std::size_t index = 0; index < turns.size(); ++index) {
+    // The moves as text, made before the views of them are taken.
+    std::vector<CaseCollection::Algorithm::Moves> moves;
+    moves.reserve(shown.cell.algorithms.size());
+    for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms)
+      moves.push_back(algorithm.MovesAround());
+    for (std::size_t index = 0; index < moves.size(); ++index) {
       const CaseCollection::Algorithm& algorithm = shown.cell.algorithms[index];
       cell.algorithms.push_back({algorithm.sequence, algorithm.label, algorithm.turns.has_value(),
-                                 turns[index][0], turns[index][1], turns[index][2]});
+                                 moves[index].rotation, moves[index].before, moves[index].after});
     }
     markup.clear();
     sheet::AppendCaseCell(markup, cell);

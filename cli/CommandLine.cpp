@@ -29,8 +29,8 @@ CommandLine UsageError(std::string error) {
 
 // The options that set one value: given twice, they must agree.
 constexpr std::string_view kSingleValued[] = {
-    "--notation", "--mirror", "--view",   "--colours",        "--stage",
-    "--title",    "--angles", "--layout", "--max-line-bytes", "--set"};
+    "--notation", "--mirror", "--view",           "--colours", "--stage",  "--title",
+    "--angles",   "--layout", "--max-line-bytes", "--set",     "--export", "--export-format"};
 
 // An option given twice with different values, such as "--stage=oll" and
 // "--stage=pll", which a run would otherwise settle silently; or "".
@@ -92,6 +92,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   std::string_view layoutAsked;
   bool groupAsked = false;  // --group, which is --layout=grouped
   std::string_view setAsked;
+  bool formatAsked = false;
   bool columnsAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
@@ -135,6 +136,17 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument.starts_with("--layout")) {
       return UsageError(Quoted(argument) +
                         ": the layout is --layout=lines, --layout=grouped or --layout=cases");
+    } else if (argument.starts_with("--export=")) {
+      commandLine.exportDir = argument.substr(std::string_view("--export=").size());
+      if (commandLine.exportDir->empty()) return UsageError("--export: the directory is missing");
+    } else if (argument == "--export-format=svg" || argument == "--export-format=png") {
+      commandLine.exportFormat = argument.ends_with("png") ? CommandLine::PictureFormat::Png
+                                                           : CommandLine::PictureFormat::Svg;
+      formatAsked = true;
+    } else if (argument.starts_with("--export")) {
+      return UsageError(Quoted(argument) +
+                        ": the export is --export=DIR, its pictures --export-format=svg or "
+                        "--export-format=png");
     } else if (argument.starts_with("--set=")) {
       commandLine.set = cube::StageNamed(argument.substr(std::string_view("--set=").size()));
       if (!commandLine.set) {
@@ -244,8 +256,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
                         " gives every case of a set a cell; it does not go with " +
                         std::string(layoutAsked));
     }
-    if (!commandLine.page)
-      return UsageError(std::string(setAsked) + " lays out a sheet; it goes with --page");
+    if (!commandLine.page && !commandLine.exportDir) {
+      return UsageError(std::string(setAsked) +
+                        " gives every case of a set a cell; it goes with --page or --export");
+    }
     if (stageAsked && commandLine.diagramStyle.stage != commandLine.set) {
       return UsageError(std::string(setAsked) +
                         " tells cases under its own stage; it does not go with another --stage");
@@ -253,6 +267,18 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     commandLine.layout = Layout::Cases;
     commandLine.diagramStyle.stage = commandLine.set;
     stageAsked = true;
+  }
+  if (formatAsked && !commandLine.exportDir)
+    return UsageError(
+        "--export-format says how --export draws its pictures; it goes with --export");
+  if (commandLine.exportDir) {
+    if (commandLine.page || commandLine.identify || !layoutAsked.empty()) {
+      return UsageError(
+          "--export writes a picture of each case and the cases' data instead of a listing; it "
+          "does not go with --page, --layout or --identify");
+    }
+    // The pictures and the cases are told from the notation's tree.
+    commandLine.layout = Layout::Cases;
   }
   if (commandLine.layout == Layout::Lines && !layoutAsked.empty() && !commandLine.page)
     return UsageError("--layout lays out a sheet; it goes with --page");
@@ -264,7 +290,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
                       " gathers the rows of a sheet by case; it goes with --page");
   }
   if (commandLine.layout == Layout::Cases) {
-    if (!commandLine.page)
+    if (!commandLine.page && !commandLine.exportDir)
       return UsageError("--layout=cases lays out a sheet; it goes with --page");
     if (columnsAsked) {
       return UsageError(
@@ -432,6 +458,14 @@ std::string HelpText(std::string_view programName) {
          "      --set=SET         with --page, a cell for every case of SET (pll, oll,\n"
          "                        f2l, coll, cmll or a --names file's), marking those with\n"
          "                        no sequence; with no input, lists the set's algorithms\n"
+         "      --export=DIR      instead of a listing, write into DIR (made if missing) a\n"
+         "                        picture of each case, named by it (PLL-T.svg, case-3.svg),\n"
+         "                        and cases.json and cases.csv: each case's stage, name,\n"
+         "                        probability, key and picture, and its sequences with the\n"
+         "                        U turns around them; a file is replaced only when its\n"
+         "                        content differs; goes with --set, --stage and --names\n"
+         "      --export-format=FORMAT\n"
+         "                        with --export, the pictures as svg (the default) or png\n"
          "      --max-line-bytes=N\n"
          "                        refuse a line of standard input longer than N bytes,\n"
          "                        while reading it (default 268435456, 256 MiB)\n"

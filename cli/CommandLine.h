@@ -44,6 +44,11 @@ struct CommandLine {
   enum class Layout { Lines, Grouped, Cases };
   Layout layout = Layout::Lines;
   std::optional<cube::Stage> set;
+  // --export=DIR: instead of a listing, a picture of each case in DIR and
+  // the cases' data, cases.json and cases.csv; --export-format=svg|png.
+  std::optional<std::string> exportDir;
+  enum class PictureFormat { Svg, Png };
+  PictureFormat exportFormat = PictureFormat::Svg;
   // --title=TEXT, the sheet's title; --angles=LIST, the lines its rows
   // show, and --no-inverse, without their inverses.
   std::string title{sheet::kDefaultTitle};

@@ -15,6 +15,7 @@
 #include "calc/QuotedText.h"
 #include "cli/AlgorithmSheet.h"
 #include "cli/BatchedLister.h"
+#include "cli/CaseExport.h"
 #include "cli/CasesSheet.h"
 #include "cli/CommandLine.h"
 #include "cli/ErrorReport.h"
@@ -155,6 +156,15 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
       [&] { return sheet.CellsOfOpenRow(); });
 }
 
+// A set asked must have names: a usage error otherwise.
+void RequireSet(const CommandLine& commandLine, const cube::CaseNames& names) {
+  if (commandLine.set && names.SetOf(*commandLine.set).empty()) {
+    const std::string set(cube::StageName(*commandLine.set));
+    throw UsageFailure("--set=" + set + ": no names name cases of " + set +
+                       "; give them with --names=FILE");
+  }
+}
+
 // Gathers the arguments or standard input into a cuber's sheet, a cell a
 // case, written whole at the end. A failure still writes the cells gathered
 // before it, and says the sheet is incomplete.
@@ -184,12 +194,33 @@ void ListCases(const CommandLine& commandLine, int inputFd, OutputStream& out, s
   sheet.Write(out);
 }
 
+// Exports the cases of the arguments or standard input: a picture a case
+// and their data, written at the end. Says on the output how many files
+// were written; a file that could not be is a failure.
+int ExportCases(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
+                const cube::CaseNames& names) {
+  RequireSet(commandLine, names);
+  CaseExport exported(commandLine, names);
+  FeedSheet(commandLine, inputFd,
+            {[&](std::string& text, const char* kind, std::size_t number, std::string_view label) {
+               exported.Add(text, kind, number, label, errors);
+             },
+             [](std::string_view /*heading*/) {}});
+  const CaseExport::Report report = exported.Write(errors);
+  out.Write("wrote " + std::to_string(report.written) + " of " + std::to_string(report.files) +
+            " files to " + Quoted(*commandLine.exportDir) + " (" +
+            std::to_string(report.files - report.written - report.failed) + " unchanged, " +
+            std::to_string(report.failed) + " failed)\n");
+  return report.failed == 0 ? 0 : 1;
+}
+
 // Lists the arguments, or standard input in batches.
 int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
          const EngineFactory& engineFactory) {
   // Pictures name their cases.
   std::optional<cube::CaseNames> names;
   if (commandLine.listing.cases) names = ReadNames(commandLine);
+  if (commandLine.exportDir) return ExportCases(commandLine, inputFd, out, errors, *names);
   if (commandLine.layout == CommandLine::Layout::Grouped) {
     ListGrouped(commandLine, inputFd, out, errors, engineFactory, *names);
     return 0;

@@ -7,6 +7,8 @@ packages=(
   # build: make too, for cmake's default generator in a plain build
   g++ cmake ninja-build make pkgconf
   libpcre2-dev
+  # the export's cases.json
+  nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev
   # the window's translations: Linguist's tools to build ours, Qt's own
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

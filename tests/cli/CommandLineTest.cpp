@@ -228,7 +228,17 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
        "--layout=cases"},
       {{"--page", "--set=oll", "--layout=grouped"},
        "--set=oll gives every case of a set a cell; it does not go with --layout=grouped"},
-      {{"--set=oll"}, "--set=oll lays out a sheet; it goes with --page"},
+      {{"--set=oll"},
+       "--set=oll gives every case of a set a cell; it goes with --page or --export"},
+      {{"--export=d", "--page"},
+       "--export writes a picture of each case and the cases' data instead of a listing; it does "
+       "not go with --page, --layout or --identify"},
+      {{"--export="}, "--export: the directory is missing"},
+      {{"--export-format=png"},
+       "--export-format says how --export draws its pictures; it goes with --export"},
+      {{"--export=d", "--export-format=gif"},
+       "'--export-format=gif': the export is --export=DIR, its pictures --export-format=svg or "
+       "--export-format=png"},
       {{"--page", "--set=pll", "--stage=oll"},
        "--set=pll tells cases under its own stage; it does not go with another --stage"},
       {{"--page", "--set=sune"},

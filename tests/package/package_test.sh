@@ -36,6 +36,7 @@ id=io.github.seqshift.Seqshift
 expected=(
   ./usr/bin/seqshift
   ./usr/bin/seqshift-cli
+  ./usr/lib/x86_64-linux-gnu/seqshift/seqshift-png.so
   ./usr/share/applications/$id.desktop
   ./usr/share/doc/seqshift/changelog.gz
   ./usr/share/doc/seqshift/copyright
@@ -79,6 +80,10 @@ for program in seqshift seqshift-cli; do
   file -b "$binary" | grep -q ', stripped' || fail "$program is not stripped"
   if readelf -d "$binary" | grep -qE 'RPATH|RUNPATH'; then fail "$program has an RPATH"; fi
 done
+# The command line finds its PNG module where the package puts it.
+out=$(env -u DISPLAY "$root/usr/bin/seqshift-cli" --export="$work/png" --export-format=png --set=pll \
+  </dev/null 2>&1) || fail "seqshift-cli --export-format=png failed: $out"
+file -b "$work/png/PLL-T.png" | grep -q "PNG image data, 260 x 260" || fail "no PNG picture: $out"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.log")"
