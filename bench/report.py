@@ -137,6 +137,13 @@ print(f"  --notation=full {full:.3f} s, --diagrams --page {sheet:.3f} s: {sheet 
       f"largest picture {largest} bytes")
 staged = fastest_seconds("algorithms-staged-sheet")
 print(f"  --diagrams --page --stage=oll {staged:.3f} s: {staged / sheet:.2f}x the unstaged sheet")
+cases = fastest_seconds("algorithms-cases-sheet")
+print(f"  --diagrams --page --layout=cases {cases:.3f} s: {cases / sheet:.2f}x the lines sheet")
+for held in ("grouped", "cases", "export"):
+    with open(os.path.join(results, f"held-{held}.time")) as f:
+        peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", f.read()).group(1))
+    what = "--export" if held == "export" else f"--page --layout={held}"
+    print(f"  {what} on 100,000 algorithms: {peak / 1024:.0f} MB at most")
 if os.path.exists(os.path.join(results, "baseline-sheet.seconds")):
     commit = open(os.path.join(results, "baseline-commit")).read().strip()
     base = fastest_seconds("baseline-sheet")

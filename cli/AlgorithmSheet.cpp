@@ -244,7 +244,10 @@ void AppendCaseCell(std::string& out, const CaseCell& cell) {
   if (!cell.key.empty()) AppendAttribute(out, "data-key", cell.key);
   if (!cell.probability.empty()) AppendAttribute(out, "data-probability", cell.probability);
   out += ">\n";
-  out += cell.picture;
+  if (!cell.picture.empty()) {
+    out += cell.picture;
+    out += '\n';
+  }
   out += R"(<p class="name">)";
   cube::AppendMarkupText(out, cell.name);
   if (!cell.probability.empty()) {

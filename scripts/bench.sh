@@ -50,7 +50,8 @@ done
 # An algorithm sheet: pictures and a page against the same full listing, each
 # in turn five times, to the millisecond (the whole run takes tens of them).
 "$build/bench/make_input" algorithms 10000 >"$out/algorithms.txt"
-rm -f "$out"/algorithms-*.seconds
+rm -f "$out"/algorithms-*.seconds "$out"/held-*.time
+rm -rf "$out/export"
 TIMEFORMAT=%3R
 for run in 1 2 3 4 5; do
   { time "$build/cli/seqshift-cli" --notation=full <"$out/algorithms.txt" >/dev/null; } \
@@ -59,7 +60,18 @@ for run in 1 2 3 4 5; do
     2>>"$out/algorithms-sheet.seconds"
   { time "$build/cli/seqshift-cli" --diagrams --page --stage=oll <"$out/algorithms.txt" \
     >/dev/null; } 2>>"$out/algorithms-staged-sheet.seconds"
+  { time "$build/cli/seqshift-cli" --diagrams --page --layout=cases <"$out/algorithms.txt" \
+    >/dev/null; } 2>>"$out/algorithms-cases-sheet.seconds"
 done
+# The layouts that hold their sequences to the end, on 100,000 algorithms:
+# their peak memory.
+"$build/bench/make_input" algorithms 100000 >"$out/algorithms-100k.txt"
+for layout in grouped cases; do
+  /usr/bin/time -v -o "$out/held-$layout.time" "$build/cli/seqshift-cli" --page \
+    --layout=$layout <"$out/algorithms-100k.txt" >/dev/null
+done
+/usr/bin/time -v -o "$out/held-export.time" "$build/cli/seqshift-cli" \
+  --export="$out/export" <"$out/algorithms-100k.txt" >/dev/null
 
 # Cases told and named: --identify against the full listing on a million
 # short lines, and a names file of 10,000 cases read before one sequence.
