@@ -8,13 +8,10 @@ namespace seqshift {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json AlgorithmJson(const ExportedAlgorithm& algorithm) {
-  return {{"sequence", algorithm.sequence},
-          {"label", algorithm.label},
-          {"before", algorithm.before},
-          {"after", algorithm.after}};
+// `text` as a JSON string, escaped by the JSON library.
+std::string JsonString(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // `text` with every byte that is not UTF-8 made U+FFFD.
@@ -62,47 +59,63 @@ void AppendRow(std::string& csv, std::initializer_list<std::string_view> fields)
 
 }  // namespace
 
-std::string CasesJson(const ExportedCases& cases) {
-  Json json;
-  json["set"] = cases.set ? Json(*cases.set) : Json(nullptr);
-  Json& list = json["cases"] = Json::array();
-  for (const ExportedCase& each : cases.cases) {
-    Json algorithms = Json::array();
-    for (const ExportedAlgorithm& algorithm : each.algorithms)
-      algorithms.push_back(AlgorithmJson(algorithm));
-    list.push_back(
-        {{"stage", each.stage},
-         {"name", each.name},
-         {"named", each.named},
-         {"probability", each.probability.empty() ? Json(nullptr) : Json(each.probability)},
-         {"key", each.key},
-         {"picture", each.picture},
-         {"missing", each.missing},
-         {"algorithms", std::move(algorithms)}});
-  }
-  Json& unread = json["unread"] = Json::array();
-  for (const ExportedAlgorithm& text : cases.unread)
-    unread.push_back({{"text", text.sequence}, {"label", text.label}});
-  return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+CaseData::CaseData(const std::optional<std::string>& set) {
+  json_ = "{\n  \"set\": " + (set ? JsonString(*set) : std::string("null")) + ",\n  \"cases\": [";
+  AppendRow(csv_, {"stage", "name", "probability", "key", "picture", "sequence", "label", "before",
+                   "after"});
 }
 
-std::string CasesCsv(const ExportedCases& cases) {
-  std::string csv;
-  AppendRow(csv, {"stage", "name", "probability", "key", "picture", "sequence", "label", "before",
-                  "after"});
-  for (const ExportedCase& each : cases.cases) {
-    if (each.algorithms.empty()) {
-      AppendRow(csv,
-                {each.stage, each.name, each.probability, each.key, each.picture, "", "", "", ""});
-    }
-    for (const ExportedAlgorithm& algorithm : each.algorithms) {
-      AppendRow(csv, {each.stage, each.name, each.probability, each.key, each.picture,
-                      algorithm.sequence, algorithm.label, algorithm.before, algorithm.after});
-    }
+void CaseData::AddCase(const ExportedCase& exported) {
+  json_ += cases_++ == 0 ? "\n" : ",\n";
+  json_ += "    {\n      \"stage\": " + JsonString(exported.stage);
+  json_ += ",\n      \"name\": " + JsonString(exported.name);
+  json_ += ",\n      \"named\": ";
+  json_ += exported.named ? "true" : "false";
+  json_ += ",\n      \"probability\": ";
+  json_ += exported.probability.empty() ? "null" : JsonString(exported.probability);
+  json_ += ",\n      \"key\": " + JsonString(exported.key);
+  json_ += ",\n      \"picture\": " + JsonString(exported.picture);
+  json_ += ",\n      \"missing\": ";
+  json_ += exported.missing ? "true" : "false";
+  json_ += ",\n      \"algorithms\": [";
+  bool first = true;
+  for (const ExportedAlgorithm& algorithm : exported.algorithms) {
+    json_ += first ? "\n" : ",\n";
+    first = false;
+    json_ += "        {\"sequence\": " + JsonString(algorithm.sequence) +
+             ", \"label\": " + JsonString(algorithm.label) +
+             ", \"before\": " + JsonString(algorithm.before) +
+             ", \"after\": " + JsonString(algorithm.after) + "}";
   }
-  for (const ExportedAlgorithm& text : cases.unread)
-    AppendRow(csv, {"", "Not read as notation", "", "", "", text.sequence, text.label, "", ""});
-  return csv;
+  json_ += exported.algorithms.empty() ? "]\n    }" : "\n      ]\n    }";
+
+  if (exported.algorithms.empty()) {
+    AppendRow(csv_, {exported.stage, exported.name, exported.probability, exported.key,
+                     exported.picture, "", "", "", ""});
+  }
+  for (const ExportedAlgorithm& algorithm : exported.algorithms) {
+    AppendRow(csv_,
+              {exported.stage, exported.name, exported.probability, exported.key, exported.picture,
+               algorithm.sequence, algorithm.label, algorithm.before, algorithm.after});
+  }
+}
+
+void CaseData::AddUnread(const std::vector<ExportedAlgorithm>& texts) {
+  for (const ExportedAlgorithm& text : texts) {
+    unread_ += unread_.empty() ? "\n" : ",\n";
+    unread_ += "    {\"text\": " + JsonString(text.sequence) +
+               ", \"label\": " + JsonString(text.label) + "}";
+    AppendRow(csv_, {"", "Not read as notation", "", "", "", text.sequence, text.label, "", ""});
+  }
+}
+
+std::string CaseData::Json() const {
+  std::string json = json_;
+  json += cases_ == 0 ? "],\n" : "\n  ],\n";
+  json += "  \"unread\": [";
+  json += unread_;
+  json += unread_.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  return json;
 }
 
 }  // namespace seqshift

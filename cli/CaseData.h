@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace seqshift {
@@ -25,17 +26,30 @@ struct ExportedCase {
   bool missing = false;  // a case of the set asked with no algorithm yet
   std::vector<ExportedAlgorithm> algorithms;
 };
-struct ExportedCases {
-  std::optional<std::string> set;
-  std::vector<ExportedCase> cases;
-  std::vector<ExportedAlgorithm> unread;  // the texts that are not notation
-};
 
-// cases.json: UTF-8 JSON, every text in it valid (bytes that are not UTF-8
-// become U+FFFD).
-std::string CasesJson(const ExportedCases& cases);
-// cases.csv: UTF-8 CSV with a header row, one row for each algorithm (one
-// with no sequence for a missing case), fields quoted as RFC 4180 says.
-std::string CasesCsv(const ExportedCases& cases);
+// The cases' data, cases.json and cases.csv, made a case at a time, so that
+// only the files' own text is held. Every text in them is valid UTF-8: a
+// byte that is not becomes U+FFFD.
+class CaseData {
+ public:
+  // `set`: the set asked, if any.
+  explicit CaseData(const std::optional<std::string>& set);
+  void AddCase(const ExportedCase& exported);
+  // The texts that are not notation, after every case.
+  void AddUnread(const std::vector<ExportedAlgorithm>& texts);
+
+  // JSON: the set, the cases in order, each with its algorithms, and the
+  // texts that are not notation (see the README for the fields).
+  std::string Json() const;
+  // CSV, as RFC 4180 says, with a header row: one row for each algorithm
+  // (one with no sequence for a missing case).
+  const std::string& Csv() const { return csv_; }
+
+ private:
+  std::string json_;  // up to the end of the cases
+  std::string unread_;
+  std::size_t cases_ = 0;
+  std::string csv_;
+};
 
 }  // namespace seqshift

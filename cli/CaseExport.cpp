@@ -87,8 +87,9 @@ CaseExport::Report CaseExport::Write(std::FILE* errors) {
     }
   };
   const std::string extension = format_ == CommandLine::PictureFormat::Png ? ".png" : ".svg";
-  ExportedCases exported;
-  if (collection_.Set()) exported.set = std::string(cube::StageName(*collection_.Set()));
+  std::optional<std::string> set;
+  if (collection_.Set()) set = std::string(cube::StageName(*collection_.Set()));
+  CaseData data(set);
   std::set<std::string> stems;
   ShowCases(collection_, shares_, style_, [&](const ShownCase& shown) {
     std::vector<ExportedAlgorithm> algorithms;
@@ -97,7 +98,7 @@ CaseExport::Report CaseExport::Write(std::FILE* errors) {
       algorithms.push_back({algorithm.sequence, algorithm.label, moves.AllBefore(), moves.after});
     }
     if (!shown.cell.notation) {
-      exported.unread = std::move(algorithms);
+      data.AddUnread(algorithms);
       return;
     }
     // Two names may make the same stem ("PLL T" and "PLL/T"): the later
@@ -122,12 +123,12 @@ CaseExport::Report CaseExport::Write(std::FILE* errors) {
     } else {
       write(picture, shown.picture + "\n");
     }
-    exported.cases.push_back({std::string(cube::StageName(shown.cell.stage)), shown.name,
-                              shown.cell.named != nullptr, shown.probability, shown.cell.key,
-                              picture, shown.missing, std::move(algorithms)});
+    data.AddCase({std::string(cube::StageName(shown.cell.stage)), shown.name,
+                  shown.cell.named != nullptr, shown.probability, shown.cell.key, picture,
+                  shown.missing, std::move(algorithms)});
   });
-  write("cases.json", CasesJson(exported));
-  write("cases.csv", CasesCsv(exported));
+  write("cases.json", data.Json());
+  write("cases.csv", data.Csv());
   return report;
 }
 

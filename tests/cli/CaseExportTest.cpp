@@ -160,6 +160,15 @@ TEST(CaseExport, ASetsPicturesAsPngAndFilesThatCannotBeWrittenSayWhy) {
   EXPECT_EQ(bigEndian(16), 260u);  // IHDR's width
   EXPECT_EQ(nlohmann::json::parse(ReadFile(dir.path / "cases.json"))["set"], "oll");
 
+  // No input at all: no case, and still sound data.
+  const fs::path empty = dir.path / "empty";
+  ASSERT_EQ(RunProcess(kCli, {"--export=" + empty.string()}).exitCode, 0);
+  const nlohmann::json none = nlohmann::json::parse(ReadFile(empty / "cases.json"));
+  EXPECT_EQ(none["cases"], nlohmann::json::array());
+  EXPECT_EQ(none["unread"], nlohmann::json::array());
+  EXPECT_EQ(ReadFile(empty / "cases.csv"),
+            "stage,name,probability,key,picture,sequence,label,before,after\r\n");
+
   // A name is never a path: its '/' and '.' become '-'.
   const fs::path names = dir.path / "mine.names";
   std::ofstream(names) << "pll: ../../T = " << kTPerm << "\n";
