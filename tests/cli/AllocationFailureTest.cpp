@@ -96,6 +96,40 @@ TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
   }
 }
 
+// A layout that holds its sequences to the end, failing at any allocation,
+// says what ran out: holding the layout, or listing or reading a line.
+TEST(AllocationFailure, AHeldLayoutOutOfMemorySaysWhatRanOut) {
+  const std::regex clearMessage(
+      "seqshift-cli: (out of memory|(line|argument) [0-9]+: out of memory \\(((reading|listing) "
+      "a sequence of [0-9]+ bytes|holding a (grouped|cases) sheet of [0-9]+ sequences until the "
+      "end)\\))\n");
+  const std::string text = "R U R'\n# OLL\nSune: R U R' U R U2 R'\nnot < notation\n";
+  for (const std::string layout : {"--layout=grouped", "--layout=cases"}) {
+    SCOPED_TRACE(layout);
+    const std::vector<std::string_view> arguments{"--page", layout};
+    const CliRun whole = RunCliInProcess(arguments, text, Pcre2EngineFactory());
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::size_t allocations = 0;
+    RunCliInProcess(arguments, text, Pcre2EngineFactory(), [&](bool running) {
+      if (running) testing::FailNthAllocationOnThisThread(0);
+      if (!running) allocations = testing::AllocationsOnThisThread();
+    });
+    // Every tenth, and the first ones, where the sheet is being set up.
+    for (std::size_t failing = 1; failing <= allocations; failing += failing < 50 ? 1 : 10) {
+      SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(allocations));
+      const CliRun run = RunCliInProcess(arguments, text, Pcre2EngineFactory(), [&](bool running) {
+        testing::FailNthAllocationOnThisThread(running ? failing : 0);
+      });
+      if (run.status == 0) {
+        EXPECT_TRUE(run.out == whole.out) << "a run that succeeded lost output";
+        continue;
+      }
+      EXPECT_EQ(run.status, 1);
+      EXPECT_TRUE(std::regex_search(run.err, clearMessage)) << run.err;
+    }
+  }
+}
+
 // The helper thread only saves time: when its allocations fail, at its start
 // or in the middle of a batch, the main thread lists what it could not, and
 // the run is the same as line by line.
