@@ -8,10 +8,12 @@
 
 #include "cube/MoveCounts.h"
 
-// The HTML page --page writes: an algorithm sheet, one table row for each
+// The HTML pages --page writes: an algorithm sheet, one table row for each
 // sequence with its four listing lines side by side, as-is, 90, 180 and 270,
-// each in a cell with its picture and move counts. Every piece of the
-// sheet's markup is made here; the texts inside it come escaped.
+// each in a cell with its picture and move counts (gathered by case under
+// headings with --layout=grouped); and a cuber's sheet, a cell a case
+// (--layout=cases). Every piece of both sheets' markup is made here; the
+// texts inside it come escaped.
 namespace seqshift::sheet {
 
 // The default title of a sheet.

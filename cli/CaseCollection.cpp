@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "cli/ErrorReport.h"
+#include "cli/OutOfMemory.h"
 #include "cube/CaseIdentity.h"
 
 namespace seqshift {
@@ -33,24 +35,41 @@ std::string CaseCollection::Cell::Identity() const {
   return IdentityOf(stage, key);
 }
 
-CaseCollection::CaseCollection(const CaseFinder& finder, const cube::CaseNames& names,
-                               std::optional<cube::Stage> set)
-    : finder_(finder), set_(set) {
-  if (!set) return;
-  for (const cube::CaseNames::SetCase& each : names.SetOf(*set)) {
+CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseNames& names,
+                               std::string what)
+    : finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
+      what_(std::move(what)),
+      set_(commandLine.set) {
+  if (!set_) return;
+  const cube::Stage set = *set_;
+  for (const cube::CaseNames::SetCase& each : names.SetOf(set)) {
     Cell cell;
-    cell.stage = *set;
+    cell.stage = set;
     cell.key = each.key;
     cell.named = each.named;
     cell.pictured = each.named->reference;
     cell.picturedSequence = each.named->algorithm;
-    cellOf_.emplace(IdentityOf(*set, each.key), cells_.size());
+    cellOf_.emplace(IdentityOf(set, each.key), cells_.size());
     cells_.push_back(std::move(cell));
   }
   setCases_ = cells_.size();
 }
 
-std::string CaseCollection::Add(std::string_view text, std::string_view label) {
+void CaseCollection::Add(std::string_view text, const char* kind, std::size_t number,
+                         std::string_view label, std::FILE* errors) {
+  std::string whyNot;
+  try {
+    whyNot = Gather(text, label);
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(
+        kind, number,
+        "holding " + what_ + " of " + std::to_string(sequences_) + " sequences until the end");
+  }
+  if (!whyNot.empty())
+    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " + whyNot);
+}
+
+std::string CaseCollection::Gather(std::string_view text, std::string_view label) {
   CaseFinder::Found found = finder_.Find(text);
   const std::size_t seen = sequences_++;
   if (!found.found) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/SequenceCase.h"
 #include "cube/CaseNames.h"
 #include "cube/CaseTurns.h"
@@ -54,15 +56,17 @@ class CaseCollection {
     std::string Identity() const;
   };
 
-  // With `set`, every case of that stage's set has a cell, in the set's
-  // order, whether the input solves it or not. `finder` and `names` must
-  // outlive this.
-  CaseCollection(const CaseFinder& finder, const cube::CaseNames& names,
-                 std::optional<cube::Stage> set);
+  // Cases are told as the command line says (see CaseFinder). With a set,
+  // every case of that stage's set has a cell, in the set's order, whether
+  // the input solves it or not. `names` must outlive this; `what` says what
+  // the cases are gathered for ("a cases sheet"), when memory runs out.
+  CaseCollection(const CommandLine& commandLine, const cube::CaseNames& names, std::string what);
 
-  // Gathers `text` into its case's cell, with `label`; answers why it is
-  // not notation, or "".
-  std::string Add(std::string_view text, std::string_view label);
+  // Gathers `text` into its case's cell, with `label`. A text that is not
+  // notation is noted on `errors`, named by `kind` and `number` ("line 3");
+  // running out of memory raises OutOfMemory, naming what was held.
+  void Add(std::string_view text, const char* kind, std::size_t number, std::string_view label,
+           std::FILE* errors);
 
   // The cells in the order a cuber's sheet shows them: the named cases in
   // their sets' order, then the unnamed ones as they first came, then the
@@ -77,7 +81,11 @@ class CaseCollection {
   std::size_t Sequences() const { return sequences_; }
 
  private:
-  const CaseFinder& finder_;
+  // Answers why `text` is not notation, or "".
+  std::string Gather(std::string_view text, std::string_view label);
+
+  CaseFinder finder_;
+  std::string what_;
   std::optional<cube::Stage> set_;
   std::size_t setCases_ = 0;
   std::size_t sequences_ = 0;

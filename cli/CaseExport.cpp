@@ -8,7 +8,6 @@
 #include "cli/CaseData.h"
 #include "cli/ErrorReport.h"
 #include "cli/FileReplacement.h"
-#include "cli/OutOfMemory.h"
 #include "cli/PngPicture.h"
 #include "cli/ShownCases.h"
 
@@ -29,22 +28,12 @@ CaseExport::CaseExport(const CommandLine& commandLine, const cube::CaseNames& na
     : directory_(*commandLine.exportDir),
       format_(commandLine.exportFormat),
       style_(commandLine.diagramStyle),
-      finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
-      collection_(finder_, names, commandLine.set),
+      collection_(commandLine, names, "an export"),
       shares_(names) {}
 
 void CaseExport::Add(std::string_view text, const char* kind, std::size_t number,
                      std::string_view label, std::FILE* errors) {
-  std::string whyNot;
-  try {
-    whyNot = collection_.Add(text, label);
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory(kind, number,
-                      "holding an export of " + std::to_string(collection_.Sequences()) +
-                          " sequences until the end");
-  }
-  if (!whyNot.empty())
-    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " + whyNot);
+  collection_.Add(text, kind, number, label, errors);
 }
 
 std::string CaseExport::PictureStem(std::string_view name, bool named, std::size_t number) {

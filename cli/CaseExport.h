@@ -9,7 +9,6 @@
 #include "cli/CaseCollection.h"
 #include "cli/CaseShares.h"
 #include "cli/CommandLine.h"
-#include "cli/SequenceCase.h"
 #include "cube/CaseNames.h"
 
 namespace seqshift {
@@ -48,7 +47,6 @@ class CaseExport {
   std::filesystem::path directory_;
   CommandLine::PictureFormat format_;
   cube::DiagramStyle style_;
-  CaseFinder finder_;
   CaseCollection collection_;
   CaseShares shares_;
 };

@@ -1,31 +1,16 @@
 #include "cli/CasesSheet.h"
 
 #include "cli/AlgorithmSheet.h"
-#include "cli/ErrorReport.h"
-#include "cli/OutOfMemory.h"
 #include "cli/ShownCases.h"
-#include "cube/CaseTurns.h"
 
 namespace seqshift {
 
 CasesSheet::CasesSheet(const CommandLine& commandLine, const cube::CaseNames& names)
-    : commandLine_(commandLine),
-      finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
-      collection_(finder_, names, commandLine.set),
-      shares_(names) {}
+    : commandLine_(commandLine), collection_(commandLine, names, "a cases sheet"), shares_(names) {}
 
 void CasesSheet::Add(std::string_view text, const char* kind, std::size_t number,
                      std::string_view label, std::FILE* errors) {
-  std::string whyNot;
-  try {
-    whyNot = collection_.Add(text, label);
-  } catch (const std::bad_alloc&) {
-    throw OutOfMemory(kind, number,
-                      "holding a cases sheet of " + std::to_string(collection_.Sequences()) +
-                          " sequences until the end");
-  }
-  if (!whyNot.empty())
-    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " + whyNot);
+  collection_.Add(text, kind, number, label, errors);
 }
 
 void CasesSheet::Write(OutputStream& out) {

@@ -8,7 +8,6 @@
 #include "cli/CaseShares.h"
 #include "cli/CommandLine.h"
 #include "cli/OutputStream.h"
-#include "cli/SequenceCase.h"
 #include "cube/CaseNames.h"
 
 namespace seqshift {
@@ -36,7 +35,6 @@ class CasesSheet {
   void WriteCells(OutputStream& out);
 
   CommandLine commandLine_;
-  CaseFinder finder_;
   CaseCollection collection_;
   CaseShares shares_;
 };
