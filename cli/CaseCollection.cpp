@@ -127,6 +127,8 @@ std::vector<const CaseCollection::Cell*> CaseCollection::InOrder() {
 }
 
 std::size_t CaseCollection::SetCasesSolved() const {
+  // With no sequence at all, each case holds its own algorithm.
+  if (sequences_ == 0) return setCases_;
   std::size_t solved = 0;
   for (std::size_t index = 0; index < setCases_; ++index)
     if (!cells_[index].algorithms.empty()) ++solved;

@@ -75,10 +75,13 @@ class CaseCollection {
   std::vector<const Cell*> InOrder();
 
   std::optional<cube::Stage> Set() const { return set_; }
-  // How many of the set's cases have a sequence, of how many.
+  // How many of the set's cases have a sequence (all, with no sequence at
+  // all, as each then holds its own algorithm), of how many.
   std::size_t SetCasesSolved() const;
   std::size_t SetCases() const { return setCases_; }
   std::size_t Sequences() const { return sequences_; }
+  // How many cases have a cell, the texts that are not notation aside.
+  std::size_t Cases() const { return cells_.size() - (notNotation_ ? 1 : 0); }
 
  private:
   // Answers why `text` is not notation, or "".

@@ -8,6 +8,7 @@
 #include "cli/CaseShares.h"
 #include "cli/CommandLine.h"
 #include "cli/OutputStream.h"
+#include "cli/ShownCases.h"
 #include "cube/CaseNames.h"
 
 namespace seqshift {
@@ -38,5 +39,8 @@ class CasesSheet {
   CaseCollection collection_;
   CaseShares shares_;
 };
+
+// The markup of one case's cell, as the sheet shows it.
+void AppendShownCase(std::string& markup, const ShownCase& shown);
 
 }  // namespace seqshift

@@ -5,9 +5,11 @@
 // is listed the plain way with a position inside it. The product's own cube
 // does what the tests' model does, and the picture of its case is one line.
 // The algorithm sheet of the text keeps its shape (one row of four cells, as
-// an HTML parser builds it) and each of its pictures is well-formed XML.
+// an HTML parser builds it) and each of its pictures is well-formed XML, as
+// is its cell on a cuber's sheet.
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -19,9 +21,14 @@
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
 #include "cli/AlgorithmSheet.h"
+#include "cli/CaseCollection.h"
+#include "cli/CaseShares.h"
+#include "cli/CasesSheet.h"
 #include "cli/CommandLine.h"
 #include "cli/Lister.h"
+#include "cli/ShownCases.h"
 #include "cube/Algorithm.h"
+#include "cube/BuiltInNames.h"
 #include "cube/CaseDiagram.h"
 #include "cube/CaseState.h"
 #include "cube/MoveCounts.h"
@@ -79,6 +86,28 @@ void CheckSheet(std::string_view text) {
   }
 }
 
+// The text as a cuber's sheet's cell, labelled with itself: well-formed
+// XML, the picture's and the texts' markup included.
+void CheckCasesCell(std::string_view text) {
+  static const seqshift::CommandLine commandLine =
+      seqshift::ParseCommandLine({"--page", "--layout=cases"});
+  static const seqshift::cube::CaseNames names = [] {
+    seqshift::cube::CaseNames builtIn;
+    builtIn.Read(seqshift::cube::BuiltInNames());
+    return builtIn;
+  }();
+  static seqshift::CaseShares shares(names);
+  static std::FILE* const nowhere = std::fopen("/dev/null", "w");
+  seqshift::CaseCollection cases(commandLine, names, "a cases sheet");
+  cases.Add(text, "argument", 1, text, nowhere);
+  std::string markup = "<div>";
+  seqshift::ShowCases(
+      cases, shares, commandLine.diagramStyle,
+      [&](const seqshift::ShownCase& shown) { seqshift::AppendShownCase(markup, shown); });
+  markup += "</div>";
+  Check(seqshift::testing::XmlProblem(markup).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(count == 4);
   Check(problem.has_value() == parsed.problem.has_value());
   CheckSheet(text);
+  CheckCasesCell(text);
   if (problem) {
     Check(*problem == *parsed.problem);
     Check(problem->column >= 1 && problem->column <= text.size() + 1);
