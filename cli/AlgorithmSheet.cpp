@@ -101,7 +101,7 @@ ol.algs { list-style: none; margin: 0.3em 0 0; padding: 0; }
   body { margin: 0; font-size: 6.5pt; }
   h1 { font-size: 12pt; }
   .summary { margin: 0 0 1.5mm; }
-  .cases { grid-template-columns: repeat(5, 1fr); gap: 1mm; }
+  .cases { grid-template-columns: repeat(5, minmax(0, 1fr)); gap: 1mm; }
   .cell { padding: 1mm; }
   .cell svg.seqshift-case { width: 19mm; margin-bottom: 0.5mm; }
 }
