@@ -87,7 +87,9 @@ class LongTextEditTest : public QObject {
         caret.translated(-memo.viewport()->pos()).center() - QPoint(static_cast<int>(cell * 4), 0);
     QTest::mouseDClick(memo.viewport(), Qt::LeftButton, {}, onWord);
     QCOMPARE(memo.selectedText(), QStringLiteral("Uw2"));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);  // not a triple click
+    // Not a triple click: the window for one closes by a timer, which a
+    // loaded machine may deliver late, so the wait is twice the window.
+    QTest::qWait(2 * QApplication::doubleClickInterval());
     QTest::mouseClick(memo.viewport(), Qt::LeftButton, {}, onWord);
     QTest::mouseClick(
         memo.viewport(), Qt::LeftButton, Qt::ShiftModifier,
