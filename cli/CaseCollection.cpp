@@ -9,17 +9,6 @@
 
 namespace seqshift {
 
-namespace {
-
-std::string IdentityOf(cube::Stage stage, std::string_view key) {
-  std::string identity(cube::StageName(stage));
-  identity += ':';
-  identity += key;
-  return identity;
-}
-
-}  // namespace
-
 CaseCollection::Algorithm::Moves CaseCollection::Algorithm::MovesAround() const {
   const cube::CaseTurns around = turns.value_or(cube::CaseTurns{});
   return {cube::QuarterTurns('y', -around.y), cube::QuarterTurns('U', -around.before),
@@ -32,7 +21,7 @@ std::string CaseCollection::Algorithm::Moves::AllBefore() const {
 }
 
 std::string CaseCollection::Cell::Identity() const {
-  return IdentityOf(stage, key);
+  return CaseIdentityText(stage, key);
 }
 
 CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseNames& names,
@@ -49,7 +38,7 @@ CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseN
     cell.named = each.named;
     cell.pictured = each.named->reference;
     cell.picturedSequence = each.named->algorithm;
-    cellOf_.emplace(IdentityOf(set, each.key), cells_.size());
+    cellOf_.emplace(CaseIdentityText(set, each.key), cells_.size());
     cells_.push_back(std::move(cell));
   }
   setCases_ = cells_.size();
@@ -65,8 +54,7 @@ void CaseCollection::Add(std::string_view text, const char* kind, std::size_t nu
         kind, number,
         "holding " + what_ + " of " + std::to_string(sequences_) + " sequences until the end");
   }
-  if (!whyNot.empty())
-    ReportError(errors, std::string(kind) + " " + std::to_string(number) + ", " + whyNot);
+  if (!whyNot.empty()) ReportError(errors, SequenceNote(kind, number, whyNot));
 }
 
 std::string CaseCollection::Gather(std::string_view text, std::string_view label) {

@@ -18,4 +18,13 @@ void ReportError(std::FILE* errors, std::string_view message) {
   std::fflush(errors);
 }
 
+std::string SequenceNote(const char* kind, std::size_t number, std::string_view note) {
+  std::string said(kind);
+  said += ' ';
+  said += std::to_string(number);
+  said += ", ";
+  said += note;
+  return said;
+}
+
 }  // namespace seqshift

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,5 +14,8 @@ std::string ErrorLine(std::string_view message);
 
 // Writes ErrorLine(`message`) to `errors` at once.
 void ReportError(std::FILE* errors, std::string_view message);
+
+// A note on one sequence, named by `kind` and `number`: "line 3, " + `note`.
+std::string SequenceNote(const char* kind, std::size_t number, std::string_view note);
 
 }  // namespace seqshift

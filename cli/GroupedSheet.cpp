@@ -48,8 +48,7 @@ void GroupedSheet::Add(std::string_view text, const char* kind, std::size_t numb
 void GroupedSheet::Hold(std::string_view text, const char* kind, std::size_t number,
                         std::string_view label) {
   const CaseFinder::Found found = finder_.Find(text);
-  if (!found.found)
-    ReportError(errors_, std::string(kind) + " " + std::to_string(number) + ", " + found.whyNot);
+  if (!found.found) ReportError(errors_, SequenceNote(kind, number, found.whyNot));
   // The sequences that are not notation share the group of no identity.
   std::vector<Group>& groups = sections_.back().groups;
   const auto [known, added] =

@@ -3,6 +3,7 @@
 #include "calc/ListText.h"
 #include "calc/Listing.h"
 #include "cli/AlgorithmSheet.h"
+#include "cli/ErrorReport.h"
 #include "cli/OutOfMemory.h"
 #include "cube/MarkupText.h"
 
@@ -33,8 +34,7 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
     const auto problem =
         ListText(*regExp_, text, options_, [&](const ListingLine& line) { WriteLine(line, sink); });
     if (problem) {
-      sink.Note(std::string(kind) + " " + std::to_string(number) + ", " +
-                PlainListingNote(*problem));
+      sink.Note(SequenceNote(kind, number, PlainListingNote(*problem)));
     }
   } catch (const std::bad_alloc&) {
     // Each listing line reaches the sink whole, so the lines before are complete.

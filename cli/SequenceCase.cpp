@@ -8,11 +8,11 @@
 
 namespace seqshift {
 
-std::string SequenceCase::Identity() const {
-  std::string identityText(cube::StageName(stage));
-  identityText += ':';
-  identityText += identity.key;
-  return identityText;
+std::string CaseIdentityText(cube::Stage stage, std::string_view key) {
+  std::string text(cube::StageName(stage));
+  text += ':';
+  text += key;
+  return text;
 }
 
 CaseFinder::Found CaseFinder::Find(std::string_view text) const {

@@ -13,6 +13,11 @@
 
 namespace seqshift {
 
+// The text that tells a case apart under `stage`: the stage's name, ':',
+// the case's key. The same for two sequences exactly when they solve the
+// same case.
+std::string CaseIdentityText(cube::Stage stage, std::string_view key);
+
 // The case a sequence's first listing line solves, as the sheets that
 // gather sequences by case tell it: under the stage asked, or else the one
 // the case is named under.
@@ -23,9 +28,8 @@ struct SequenceCase {
   cube::Stage stage = cube::Stage::Full;
   cube::CaseIdentity identity;
   const cube::CaseNames::Named* named = nullptr;
-  // The stage's name, ':', the case's key: the same for two sequences
-  // exactly when they solve the same case.
-  std::string Identity() const;
+  // CaseIdentityText of its case.
+  std::string Identity() const { return CaseIdentityText(stage, identity.key); }
 };
 
 // Tells the case of each sequence, reading it as the listing's full

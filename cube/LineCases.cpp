@@ -79,11 +79,6 @@ LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state,
   }
   LineCase known;
   known.stage = first_.stage;
-  if (told) {
-    known.identity = StageName(first_.stage);
-    known.identity += ':';
-    known.identity += first_.identity.key;
-  }
   const CaseNames::Named* named = first_.named;
   if (named == nullptr) return known;
   known.name = named->name;

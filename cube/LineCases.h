@@ -25,11 +25,8 @@ std::string MoveCountsText(const MoveCounts& counts, CountRows rows = CountRows:
 // What is known of the case a listing line solves, once names are used:
 // the name it goes by and that name with the turns the line makes around
 // the name's algorithm ("(U') PLL T (U2)", "F2L 3 · BR"), both empty when
-// it has none; the
-// U turn its picture's arrows leave for after them; the
-// stage it is told under; and which case it is, the same text for two lines
-// exactly when they solve the same case under that stage (told on a
-// sequence's first line, and on every line unless lines are turns).
+// it has none; the U turn its picture's arrows leave for after them; and the
+// stage it is told under.
 struct LineCase {
   std::string name;
   std::string withTurns;
@@ -37,7 +34,6 @@ struct LineCase {
   // after them (see ArrowsThenTurn), else ""; that turn in quarters.
   std::string then;
   int thenTurn = 0;
-  std::string identity;  // the stage's name, ':', the case's key
   Stage stage = Stage::Full;
   // Whether the line does on the cube what its sequence's first line does
   // seen from the line's side. Not so in the plain reading for a sequence
