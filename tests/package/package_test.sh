@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build folder and checks it as a distribution
-# would: its contents, its dependencies, lintian, the desktop entry and the
-# AppStream data, the manual pages, and that both programs run from it.
-#   package_test.sh BUILD-DIR WORK-DIR
+# Builds the Debian package with the command the README gives,
+# scripts/package.sh, and checks it as a distribution would: its contents,
+# its dependencies, lintian, the desktop entry and the AppStream data, the
+# manual pages, and that both programs run from it.
+#   package_test.sh SOURCE-DIR WORK-DIR
 set -euo pipefail
-build=$1
+source_dir=$1
 work=$2
 export LC_ALL=C.UTF-8
 
@@ -16,10 +17,19 @@ fail() {
 
 rm -rf "$work"
 mkdir -p "$work"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
-  cat "$work/cpack.log" >&2
+# The package is built as a user builds it, in the source tree's
+# build-package/, from nothing left by an earlier build.
+rm -rf "$source_dir/build-package"
+"$source_dir/scripts/package.sh" >"$work/package.log" 2>&1 || {
+  tail -n 40 "$work/package.log" >&2
+  echo "package test: scripts/package.sh failed" >&2
   exit 1
 }
+if grep -q 'warning:' "$work/package.log"; then
+  fail "the package build warned:
+$(grep -A3 'warning:' "$work/package.log" | head -n 40)"
+fi
+cp "$source_dir"/build-package/seqshift_*_*.deb "$work/"
 debs=("$work"/seqshift_*_*.deb)
 [[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || {
   echo "package test: expected one seqshift_<version>_<arch>.deb in $work" >&2
