@@ -219,7 +219,10 @@ void CaseWindow::Follow() {
 
 void CaseWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
-  if (event->isAccepted() && onClosed_) onClosed_();
+  // Only the user closing this window while the main one is open switches
+  // the cases off: closing the main window closes this one too, as the
+  // application ends, and that is no choice of the user's.
+  if (event->isAccepted() && onClosed_ && follows_->isVisible()) onClosed_();
 }
 
 }  // namespace seqshift

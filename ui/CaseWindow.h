@@ -18,7 +18,8 @@ namespace seqshift {
 
 // A small window beside the main one, which it follows, with a picture of
 // the case each of the four listing lines solves, in the lines' order, each
-// captioned with its angle and its move counts. Closing it calls `onClosed`.
+// captioned with its angle and its move counts. Closing it while the window
+// it follows is shown calls `onClosed`.
 class CaseWindow : public QWidget {
  public:
   static constexpr std::size_t kLines = 4;

@@ -2,12 +2,16 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace seqshift {
 
 namespace {
+
+// How long a choice waits for another program to let go of the settings.
+constexpr int kLockWait = 2000;  // milliseconds
 
 // Where QSettings keeps the application's user settings: found without
 // opening them, since opening a FIFO there would wait for a writer forever.
@@ -50,12 +54,35 @@ QString RememberedChoices::ReadName(const char* key) const {
   return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+bool RememberedChoices::Writable() {
+  if (!file_ || lockRefused_) return false;
+  const QString lockName = *file_ + QStringLiteral(".lock");
+  const QFileInfo lockInfo(lockName);
+  if ((lockInfo.exists() || lockInfo.isSymLink()) && !lockInfo.isFile()) {
+    qWarning("seqshift: the settings lock %s is not a regular file: choices are not remembered",
+             qUtf8Printable(lockName));
+    lockRefused_ = true;
+    return false;
+  }
+  // Held by another program past the wait: given up. Any other failure to
+  // take it (no folder yet, no right to) is QSettings' to meet, at once.
+  QLockFile lock(lockName);
+  if (!lock.tryLock(kLockWait) && lock.error() == QLockFile::LockFailedError) {
+    qWarning(
+        "seqshift: the settings lock %s is held by another program: this choice is not "
+        "remembered",
+        qUtf8Printable(lockName));
+    return false;
+  }
+  return true;
+}
+
 void RememberedChoices::RememberName(const char* key, const QString& name) {
-  if (file_) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), name);
+  if (Writable()) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), name);
 }
 
 void RememberedChoices::Remember(const char* key, bool chosen) {
-  if (file_) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), chosen);
+  if (Writable()) QSettings(*file_, QSettings::NativeFormat).setValue(QLatin1String(key), chosen);
 }
 
 }  // namespace seqshift

@@ -11,7 +11,10 @@ namespace seqshift {
 // ~/.config/seqshift/seqshift.conf). A value that is not a boolean counts as
 // never set. A settings file that is not a regular file (a FIFO, a directory,
 // a device) would block or fail the start: it is neither read nor written,
-// and the program's log says so once.
+// and the program's log says so once. Writing takes the file's lock
+// (NAME.lock, as QSettings does), which QSettings would wait for forever:
+// a lock that is not a regular file, or that another program holds for
+// more than a moment, leaves the choice unremembered, and the log says so.
 class RememberedChoices {
  public:
   RememberedChoices();
@@ -25,7 +28,11 @@ class RememberedChoices {
   void RememberName(const char* key, const QString& name);
 
  private:
+  // Whether the settings file may be written now: its lock can be taken.
+  bool Writable();
+
   std::optional<QString> file_;  // none when the settings file is ignored
+  bool lockRefused_ = false;     // the lock is no regular file: never written
 };
 
 }  // namespace seqshift

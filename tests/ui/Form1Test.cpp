@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -466,6 +467,51 @@ class Form1Test : public QObject {
     }
     QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(QFile::remove(path));
+  }
+
+  // QSettings waits forever for its lock: one that is no regular file, or
+  // that another program holds, leaves the choice unremembered, said once.
+  void aSettingsLockThatCannotBeTakenIsReportedNotWaitedOn() {
+    const QString lock = QSettings().fileName() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+    {
+      QLockFile held(lock);
+      QVERIFY(held.tryLock());
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("settings lock .* is held by another"));
+      const auto form = MakeForm();
+      form->FullNotationAction->trigger();
+    }
+    for (const bool directory : {true, false}) {
+      QFile::remove(lock);
+      QDir().rmdir(lock);
+      QVERIFY(directory ? QDir().mkdir(lock)
+                        : ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
+      QTest::ignoreMessage(QtWarningMsg,
+                           QRegularExpression("settings lock .* is not a regular file"));
+      const auto form = MakeForm();
+      form->FullNotationAction->trigger();
+      form->ShowCasesAction->trigger();  // said once
+      QVERIFY(form->FullNotationAction->isChecked());
+    }
+    QVERIFY(QFile::remove(lock));
+    QVERIFY(QSettings().allKeys().isEmpty());
+  }
+
+  // The cases window closes with the main one as the application ends: that
+  // is no choice of the user's, and "Show cases" stays on for the next start.
+  void closingTheMainWindowKeepsShowCasesOn() {
+    {
+      const auto form = MakeForm();
+      form->ShowAtStart();
+      form->ShowCasesAction->trigger();
+      QVERIFY(form->Cases()->isVisible());
+      form->close();
+      QApplication::closeAllWindows();
+      QVERIFY(form->ShowCasesAction->isChecked());
+    }
+    const auto form = MakeForm();
+    QVERIFY(form->ShowCasesAction->isChecked());
+    QSettings().clear();
   }
 
   void listsTheInitialSequenceOnceAtCreation() {
