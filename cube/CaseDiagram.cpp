@@ -277,9 +277,26 @@ class Arrows {
   std::array<std::string, 9 * 9 * 2> markup_;
 };
 
+// Whether every place below the top layer holds its own sticker, as far as
+// `stage` shows either: so under cmll an M slice left turned, which it does
+// not show, still counts as solved.
+bool FirstTwoLayersSolvedAsShown(const CaseState& state, Stage stage) {
+  for (Facelet place = 0; place < kFacelets; ++place) {
+    if (InTopLayer(place)) continue;
+    const Facelet sticker = state.StickerAt(place);
+    if (sticker != place && (Shows(stage, sticker) || Shows(stage, place))) return false;
+  }
+  return true;
+}
+
+// The last layer from above: when the first two layers are solved, or a
+// last-layer step's case is met with what it shows of them solved, as
+// cubers' sheets draw every such case.
 bool DrawsLastLayer(const CaseState& state, const DiagramStyle& style) {
-  return style.view == DiagramView::Top ||
-         (style.view == DiagramView::Auto && state.FirstTwoLayersSolved());
+  if (style.view != DiagramView::Auto) return style.view == DiagramView::Top;
+  if (state.FirstTwoLayersSolved()) return true;
+  return style.stage && IsLastLayerStep(*style.stage) &&
+         FirstTwoLayersSolvedAsShown(state, *style.stage);
 }
 
 bool DrawsArrows(const CaseState& state, const DiagramStyle& style) {

@@ -269,4 +269,14 @@ Stage NamingStage(const CaseState& state) {
   return state.OneSlotOpen() ? Stage::F2l : Stage::Full;
 }
 
+const std::string& SolvedKey(Stage stage) {
+  static const std::array<std::string, kStages> keys = [] {
+    std::array<std::string, kStages> made;
+    for (const Stage each : kAllStages)
+      made[static_cast<std::size_t>(each)] = IdentifyCase(Permutation(), each).key;
+    return made;
+  }();
+  return keys[static_cast<std::size_t>(stage)];
+}
+
 }  // namespace seqshift::cube

@@ -40,6 +40,10 @@ struct CaseIdentity {
 // seen from either end of the blocks (y2), not from a side.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
 
+// The key of the solved cube under `stage`: what an algorithm that solves
+// nothing the stage shows has (a skip), worked out once.
+const std::string& SolvedKey(Stage stage);
+
 // The case `algorithm` solves as `stage` shows it, held as its pieces are
 // told by (see IdentifyCase), before any turn: 54 face letters, '-' for a
 // sticker the stage hides.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "calc/Utf8.h"
 #include "calc/WhiteSpace.h"
@@ -36,13 +37,37 @@ std::string_view WithoutComment(std::string_view line) {
   return line;
 }
 
+// Whether `c` is a line or paragraph separator or a format character
+// (Unicode's Zl, Zp and Cf): each is invisible, and the bidirectional
+// controls among them reorder the text that follows (U+202E shows "1/18" as
+// "81/1"), so a name holding one could read as another.
+bool ReordersOrHides(char32_t c) {
+  struct Range {
+    char32_t first;
+    char32_t last;
+  };
+  static constexpr Range kRanges[] = {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+                                      {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+                                      {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},
+                                      {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+                                      {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+                                      {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+                                      {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}};
+  for (const Range& range : kRanges) {
+    if (c >= range.first && c <= range.last) return true;
+  }
+  return false;
+}
+
 // The byte of the first character a name may not hold (a control character,
-// a tab among them, or a byte that is not UTF-8), or npos.
+// a tab among them, a byte that is not UTF-8, or one that reorders or hides
+// text), or npos.
 std::size_t ForbiddenInName(std::string_view name) {
   for (std::size_t at = 0; at < name.size();) {
     const DecodedUtf8 character = DecodeUtf8(name.substr(at));
     const char32_t c = character.codePoint;
-    if (character.length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F)) return at;
+    if (character.length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F) || ReordersOrHides(c))
+      return at;
     at += character.length;
   }
   return std::string_view::npos;
@@ -77,24 +102,50 @@ std::string CaseRule(Stage stage) {
   }
 }
 
-const std::string& SolvedKey(Stage stage) {
-  static const std::array<std::string, kStages> keys = [] {
-    std::array<std::string, kStages> made;
-    for (const Stage each : kAllStages)
-      made[static_cast<std::size_t>(each)] = IdentifyCase(Permutation(), each).key;
-    return made;
-  }();
-  return keys[static_cast<std::size_t>(stage)];
+// `text` as NamedAs compares names under `stage`: lower case, without its
+// separators, the stage's name before it and "perm" after it.
+std::string SpokenName(Stage stage, std::string_view text) {
+  std::vector<std::string> words(1);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t space = WhiteSpaceLength(text.substr(at));
+    if (space > 0 || text[at] == '-' || text[at] == '_') {
+      if (!words.back().empty()) words.emplace_back();
+      at += space > 0 ? space : 1;
+      continue;
+    }
+    const char c = text[at++];
+    words.back() += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  if (words.back().empty()) words.pop_back();
+  const std::string_view set = StageName(stage);
+  if (!words.empty() && words.front().starts_with(set)) words.front().erase(0, set.size());
+  for (const std::string_view suffix : {"permutation", "perm"}) {
+    if (!words.empty() && words.back().ends_with(suffix)) {
+      words.back().erase(words.back().size() - suffix.size());
+      break;
+    }
+  }
+  std::string spoken;
+  for (const std::string& word : words) spoken += word;
+  return spoken;
+}
+
+// "LINE:COLUMN: reason", or "LINE: reason" for column 0.
+std::string PlacedReason(std::size_t line, std::size_t column, const std::string& reason) {
+  std::string placed = std::to_string(line);
+  if (column > 0) {
+    placed += ':';
+    placed += std::to_string(column);
+  }
+  placed += ": ";
+  placed += reason;
+  return placed;
 }
 
 }  // namespace
 
 NamesFileError::NamesFileError(std::size_t atLine, std::size_t atColumn, const std::string& reason)
-    : std::runtime_error(std::to_string(atLine) +
-                         (atColumn > 0 ? ":" + std::to_string(atColumn) : std::string()) + ": " +
-                         reason),
-      line(atLine),
-      column(atColumn) {}
+    : std::runtime_error(PlacedReason(atLine, atColumn, reason)), line(atLine), column(atColumn) {}
 
 bool IsCaseOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity) {
   if (identity.key == SolvedKey(stage)) return false;
@@ -118,6 +169,11 @@ bool IsCaseOf(Stage stage, const Permutation& algorithm, const CaseIdentity& ide
     default:
       return true;
   }
+}
+
+bool IsSkipOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity) {
+  return IsLastLayerStep(stage) && identity.key == SolvedKey(stage) &&
+         IdentifyCase(algorithm, Stage::Ll).key == SolvedKey(Stage::Ll);
 }
 
 void CaseNames::File::ReadLine(std::string_view whole) {
@@ -144,7 +200,9 @@ void CaseNames::File::ReadLine(std::string_view whole) {
   if (name.empty()) throw NamesFileError(number, column(nameStart), "the case has no name");
   if (const std::size_t bad = ForbiddenInName(name); bad != std::string_view::npos) {
     throw NamesFileError(number, column(nameStart + bad),
-                         "a name holds no tab, control character or byte that is not UTF-8");
+                         "a name holds no tab, control character, byte that is not UTF-8, "
+                         "line or paragraph separator, or invisible format character such as "
+                         "U+202E");
   }
   const auto [algorithm, algorithmStart] = TrimWhiteSpace(line, equals + 1, line.size());
   if (algorithm.empty()) throw NamesFileError(number, 0, "the algorithm is empty");
@@ -209,6 +267,25 @@ void CaseNames::File::AddTo(CaseNames& names) {
   names.named_ = std::move(read_);
   read_.clear();
   order_.clear();
+  names.IndexSpokenNames();
+}
+
+void CaseNames::IndexSpokenNames() {
+  spoken_.clear();
+  for (const auto& [key, named] : named_) {
+    const std::string_view stageName = std::string_view(key).substr(0, key.find(' '));
+    const std::string spoken = SpokenName(*StageNamed(stageName), named.name);
+    if (!spoken.empty()) spoken_.emplace(std::string(stageName) + ' ' + spoken, &named);
+  }
+}
+
+std::vector<const CaseNames::Named*> CaseNames::NamedAs(Stage stage, std::string_view text) const {
+  std::vector<const Named*> found;
+  const std::string spoken = SpokenName(stage, text);
+  if (spoken.empty()) return found;
+  const auto [first, last] = spoken_.equal_range(std::string(StageName(stage)) + ' ' + spoken);
+  for (auto it = first; it != last; ++it) found.push_back(it->second);
+  return found;
 }
 
 void CaseNames::Read(std::string_view text) {

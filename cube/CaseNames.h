@@ -80,10 +80,19 @@ class CaseNames {
   std::vector<Permutation> ReferencesOf(Stage stage) const;
   // The named cases of `stage`, its set, in the set's order.
   std::vector<SetCase> SetOf(Stage stage) const;
+  // The named cases of `stage` that `text` names, as cubers write a name:
+  // in any case, with white space, '-' or '_' anywhere, the set's name
+  // before it and "perm" after it or not, so "Jb", "PLL Jb" and "jb perm"
+  // all name PLL Jb. Empty when it names none.
+  std::vector<const Named*> NamedAs(Stage stage, std::string_view text) const;
 
  private:
+  void IndexSpokenNames();
+
   std::unordered_map<std::string, Named> named_;  // by stage name and key
   std::size_t namedSoFar_ = 0;                    // the next new case's order
+  // The names as NamedAs compares them, by stage name and that form.
+  std::unordered_multimap<std::string, const Named*> spoken_;
 };
 
 // Whether the case of `algorithm`, whose identity under `stage` is
@@ -93,6 +102,12 @@ class CaseNames {
 // coll, those and the last layer's edges oriented; f2l, one slot open; cmll, the two side blocks
 // solved (the M slice free).
 bool IsCaseOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity);
+
+// Whether `algorithm`, whose case under `stage` has `identity`, is the
+// stage's skip: a last-layer step (see IsLastLayerStep) met solved, the
+// algorithm doing nothing to the last layer but turn it. A PLL under oll
+// keeps OLL's stickers, but it is no OLL skip: it does something.
+bool IsSkipOf(Stage stage, const Permutation& algorithm, const CaseIdentity& identity);
 
 // The turns around its case that make `algorithm`, whose case under `stage`
 // has `identity`: around the name's reference algorithm when `named`, else

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
+#include "cube/CaseTurns.h"
 #include "cube/LayerTurns.h"
 #include "cube/Quarters.h"
 
@@ -46,6 +48,45 @@ Permutation SeenTurned(const Permutation& permutation, int quarters) {
   return y[static_cast<std::size_t>(Quarters(-quarters))]
       .Then(permutation)
       .Then(y[static_cast<std::size_t>(Quarters(quarters))]);
+}
+
+std::string RotationMoves(const Permutation& rotation) {
+  struct Named {
+    std::string moves;
+    Permutation made;
+  };
+  static const std::vector<Named> named = [] {
+    // Every rotation is at most two moves of x, y and z: each word of one
+    // move, then of two, the fewest quarters first, the first found kept.
+    std::vector<Named> single;
+    for (const int quarters : {1, 3, 2}) {
+      const Permutation x = LayersQuarter(notation::Layer::R, 1, 3);
+      const Permutation z = LayersQuarter(notation::Layer::F, 1, 3);
+      const Permutation& y = YTurns()[1];
+      for (const auto& [axis, turn] : {std::pair{'x', x}, std::pair{'y', y}, std::pair{'z', z}})
+        single.push_back({QuarterTurns(axis, quarters), turn.Power(quarters)});
+    }
+    std::vector<Named> all{{"", Permutation()}};
+    const auto add = [&](const std::string& moves, const Permutation& made) {
+      for (const Named& known : all) {
+        if (known.made == made) return;
+      }
+      all.push_back({moves, made});
+    };
+    for (const Named& one : single) add(one.moves, one.made);
+    for (const Named& first : single) {
+      for (const Named& second : single) {
+        if (first.moves[0] != second.moves[0])
+          add(first.moves + ' ' + second.moves, first.made.Then(second.made));
+      }
+    }
+    if (all.size() != 24) throw std::logic_error("a cube is held in 24 ways");
+    return all;
+  }();
+  for (const Named& each : named) {
+    if (each.made == rotation) return each.moves;
+  }
+  throw std::invalid_argument("not a rotation of the whole cube");
 }
 
 }  // namespace seqshift::cube

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "cube/Permutation.h"
 
@@ -19,5 +20,10 @@ const Permutation& NetRotation(const Permutation& permutation);
 // side the cube shows after `quarters` y turns: y^-quarters, it, then
 // y^quarters, as the listing's turned lines do it.
 Permutation SeenTurned(const Permutation& permutation, int quarters);
+
+// `rotation`, one of the 24, as the fewest moves of x, y and z that make
+// it, fewest quarters first: "", "y", "x2", "x y'". Throws
+// std::invalid_argument for a permutation that is no rotation.
+std::string RotationMoves(const Permutation& rotation);
 
 }  // namespace seqshift::cube

@@ -126,4 +126,26 @@ bool ShowsWholeLastLayer(Stage stage) {
   return whole[static_cast<std::size_t>(stage)];
 }
 
+bool IsLastLayerStep(Stage stage) {
+  static const std::array<bool, kStages> steps = [] {
+    std::array<bool, kStages> made{};
+    for (const Stage each : kAllStages) {
+      bool onlyTop = true;
+      for (Facelet place = 0; place < kFacelets; ++place)
+        onlyTop = onlyTop && (InTopLayer(place) || !Shows(each, place));
+      made[static_cast<std::size_t>(each)] = onlyTop || each == Stage::Cmll;
+    }
+    return made;
+  }();
+  return steps[static_cast<std::size_t>(stage)];
+}
+
+std::string SkipName(Stage stage) {
+  std::string name(StageName(stage));
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return name + " skip";
+}
+
 }  // namespace seqshift::cube

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cube/Facelets.h"
@@ -53,5 +54,13 @@ bool Shows(Stage stage, Facelet sticker);
 // Whether `stage` shows the last layer's pieces whole, every sticker of
 // them, so that where each piece goes can be drawn.
 bool ShowsWholeLastLayer(Stage stage);
+
+// Whether `stage` is a step of the last layer, met with the rest solved:
+// one that shows only last-layer stickers (ll, oll, ocll, pll, coll, cll,
+// ell, zbll), or Roux's cmll, met with the side blocks solved. Its cases
+// are drawn from above, and a solve may skip it.
+bool IsLastLayerStep(Stage stage);
+// What cubers call meeting such a step solved: "PLL skip".
+std::string SkipName(Stage stage);
 
 }  // namespace seqshift::cube

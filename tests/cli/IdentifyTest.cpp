@@ -114,6 +114,14 @@ TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
       {"oll: Sune = [R, U", ":1:18: expected ']' to close the bracket opened at column 13"},
       {"pll: T\tperm = " + kTPerm, ":1:7: a name holds no tab, control character"},
       {"pll: T\x1B[31m = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      // Nor what reorders or hides the text after it: "1/18" would read
+      // "81/1", or "T" hide another name.
+      {"pll: \u202ET = " + kTPerm, ":1:6: a name holds no tab, control character"},
+      {"pll: T\u2066x = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: T\u200B = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: T\uFEFF = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: T\u2028x = " + kTPerm, ":1:7: a name holds no tab, control character"},
+      {"pll: T\U000E0041 = " + kTPerm, ":1:7: a name holds no tab, control character"},
       {"pll: X = ", ":1: the algorithm is empty"},
       {"pll: X = # nothing", ":1: the algorithm is empty"},
       {"pll: Ua = R U R'", ":1: the algorithm solves no case of pll: a pll case keeps"},

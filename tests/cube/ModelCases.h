@@ -223,6 +223,29 @@ inline std::set<int> CmllShown() {
   return Homes({"U 1 3 7 9", "RFLB 1 3", "LR 4-9", "FDB 4 6 7 9", "D 1 3"});
 }
 
+// What each built-in set's stage shows, by the stickers' homes, as cubers'
+// sheets draw it.
+inline std::set<int> SetShown(const std::string& set) {
+  if (set == "pll") return Homes({"U 1-9", "RFLB 1-3"});
+  if (set == "oll") return Homes({"U 1-9"});
+  if (set == "coll") return Homes({"U 1-9", "RFLB 1 3"});
+  if (set == "f2l") return Homes({"D 1-9", "RFLB 4-9"});
+  return CmllShown();
+}
+
+// Whether `made`, moves done on the solved cube, leaves every sticker of
+// `set`'s stage where the solved cube has it; under cmll, once the M slice,
+// which it leaves free, is turned back.
+inline bool ModelSolves(const std::string& made, const std::string& set) {
+  const std::set<int> shown = SetShown(set);
+  const std::string solved = ModelMaskedCase("", shown);
+  for (int m = 0; m < (set == "cmll" ? 4 : 1); ++m) {
+    if (ModelMaskedCase("(" + made + " " + cube::QuarterTurns('M', m) + ")'", shown) == solved)
+      return true;
+  }
+  return false;
+}
+
 // Each line of the built-in names files: its set, name and algorithm.
 struct BuiltInName {
   std::string set;
