@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -22,6 +23,9 @@ struct ListingLine {
   // is not notation.
   const notation::SyntaxProblem* problem = nullptr;
 };
+
+// The names of the four lines, by index, as sheets and options say them.
+inline constexpr std::array<std::string_view, 4> kAngleNames{"as-is", "90", "180", "270"};
 
 // Receives each line of a listing before the next is made.
 using ListingLineHandler = std::function<void(const ListingLine& line)>;

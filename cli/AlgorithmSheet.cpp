@@ -1,5 +1,6 @@
 #include "cli/AlgorithmSheet.h"
 
+#include "calc/ListingLine.h"
 #include "cube/LineCases.h"
 #include "cube/MarkupText.h"
 
@@ -63,14 +64,26 @@ svg.seqshift-case { display: block; margin: 0 auto 0.3em; }
 .case { font-family: sans-serif; font-weight: bold; margin: 0.3em 0 0; }
 .counts { color: #444; font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
 .label { font-family: sans-serif; font-weight: bold; margin: 0 0 0.3em; }
+.mislabel, .untrue { color: #a00; font-weight: normal; }
+.untrue { font-family: sans-serif; font-size: 0.85em; margin: 0.3em 0 0; }
+.label, .case, .group-name, .mislabel { unicode-bidi: isolate; }
 tr.section th { background: #eee; font-size: 1.1em; text-align: left; }
+tr.note td { font-family: sans-serif; font-style: italic; }
 tr { break-inside: avoid; }
 tr.section, tr.group { break-after: avoid; }
 tr.incomplete td { color: #a00; font-family: sans-serif; font-weight: bold; }
+table.one-angle, table.one-angle thead, table.one-angle tbody, table.one-angle tr,
+table.one-angle th, table.one-angle td { display: block; }
+table.one-angle tbody { columns: 18em; column-gap: 0.4em; }
+table.one-angle tr { margin: 0 0 0.4em; }
+table.one-angle td { max-width: none; }
+table.one-angle tr.section { column-span: all; }
 @page { size: A4; margin: 10mm; }
 @media print {
   body { margin: 0; font-size: 6.5pt; }
   h1 { font-size: 12pt; margin: 0 0 2mm; }
+  table.one-angle tbody { columns: 4; column-gap: 1mm; }
+  table.one-angle tr { margin: 0 0 1mm; }
   table { width: 100%; table-layout: fixed; }
   th, td { padding: 0.8mm; }
   td { max-width: none; }
@@ -92,14 +105,20 @@ ol.algs { list-style: none; margin: 0.3em 0 0; padding: 0; }
 .alg { font-family: monospace; overflow-wrap: anywhere; margin: 0.2em 0 0; }
 .auf { color: #666; }
 .label { font-family: sans-serif; font-weight: bold; }
+.mislabel { color: #a00; font-family: sans-serif; }
+.label, .name, .moves, .mislabel { unicode-bidi: isolate; }
+a.moves { color: inherit; text-decoration: none; }
+a.moves:hover { text-decoration: underline; }
 .missing { color: #888; }
 .missing svg.seqshift-case { opacity: 0.5; }
 .none { font-style: italic; margin: 0.3em 0 0; text-align: center; }
 .incomplete { color: #a00; font-weight: bold; }
+.outside { color: #444; margin: 0.6em 0 0; }
 @page { size: A4; margin: 10mm; }
 @media print {
   body { margin: 0; font-size: 6.5pt; }
   h1 { font-size: 12pt; }
+  .outside { margin: 1.5mm 0 0; }
   .summary { margin: 0 0 1.5mm; }
   .cases { grid-template-columns: repeat(5, minmax(0, 1fr)); gap: 1mm; }
   .cell { padding: 1mm; }
@@ -111,13 +130,15 @@ ol.algs { list-style: none; margin: 0.3em 0 0; padding: 0; }
 
 std::string Start(std::string_view title, const Columns& columns) {
   std::string start = DocumentStart(title, kLinesStyle);
-  start += R"(<table>
+  // A sheet of one angle is one narrow column: its rows flow down the
+  // page's columns instead, so that it prints on a page's width.
+  start += columns.Count() == 1 ? R"(<table class="one-angle">)" : "<table>";
+  start += R"(
 <thead><tr>)";
-  constexpr std::string_view kAngles[] = {"as-is", "90", "180", "270"};
   for (std::size_t line = 0; line < 4; ++line) {
     if (!columns.Shows(line)) continue;
     start += "<th>";
-    start += kAngles[line];
+    start += kAngleNames[line];
     start += "</th>";
   }
   start += "</tr></thead>\n<tbody>\n";
@@ -129,13 +150,23 @@ std::string_view End() {
 }
 
 std::string CellStart(std::size_t line, const Columns& columns, std::string_view label,
-                      std::size_t group) {
+                      std::size_t group, std::string_view labelProblem) {
   if (!columns.IsFirst(line)) return "<td>";
-  std::string start =
-      group == 0 ? "<tr><td>" : R"(<tr data-group=")" + std::to_string(group) + R"("><td>)";
+  std::string start = "<tr";
+  if (group != 0) {
+    start += R"( data-group=")";
+    start += std::to_string(group);
+    start += '"';
+  }
+  start += "><td>";
   if (!label.empty()) {
     start += R"(<p class="label">)";
     cube::AppendMarkupText(start, label);
+    if (!labelProblem.empty()) {
+      start += R"( <span class="mislabel">)";
+      cube::AppendMarkupText(start, labelProblem);
+      start += "</span>";
+    }
     start += "</p>";
   }
   return start;
@@ -148,9 +179,20 @@ std::string SectionRow(std::string_view heading, const Columns& columns) {
   return row;
 }
 
+std::string NoteRow(std::string_view note, const Columns& columns) {
+  std::string row = R"(<tr class="note"><td )" + Across(columns) + '>';
+  cube::AppendMarkupText(row, note);
+  row += "</td></tr>\n";
+  return row;
+}
+
 std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCounts* counts,
-                    std::string_view caseName) {
+                    std::string_view caseName, bool untrue) {
   std::string end;
+  if (untrue) {
+    end += R"(<p class="untrue">Not the algorithm seen from this side: the plain reading )"
+           R"(turns rotations and wide moves as plain letters; --notation=full lists it true</p>)";
+  }
   if (!caseName.empty()) {
     end += R"(<p class="case">)";
     cube::AppendMarkupText(end, caseName);
@@ -211,11 +253,15 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Co
   return end;
 }
 
-std::string CasesStart(std::string_view title, std::string_view summary) {
-  std::string start = DocumentStart(title, kCasesStyle);
-  start += R"(<p class="summary">)";
+std::string CasesStart(std::string_view title) {
+  return DocumentStart(title, kCasesStyle);
+}
+
+std::string CasesGridStart(std::string_view summary) {
+  std::string start = R"(<p class="summary">)";
   cube::AppendMarkupText(start, summary, cube::Controls::OnOneLine);
-  start += "</p>\n<div class=\"cases\">\n";
+  start += "</p>\n";
+  start += kCasesGrid;
   return start;
 }
 
@@ -277,12 +323,27 @@ void AppendCaseCell(std::string& out, const CaseCell& cell) {
       cube::AppendMarkupText(out, algorithm.label);
       out += "</span> ";
     }
+    if (!algorithm.labelProblem.empty()) {
+      out += R"(<span class="mislabel">)";
+      cube::AppendMarkupText(out, algorithm.labelProblem);
+      out += "</span> ";
+    }
     if (!algorithm.rotation.empty()) {
       out += algorithm.rotation;
       out += ' ';
     }
     if (!algorithm.before.empty()) AppendTurn(out, algorithm.before);
-    cube::AppendMarkupText(out, algorithm.sequence);
+    if (algorithm.link.empty()) {
+      out += R"(<span class="moves">)";
+      cube::AppendMarkupText(out, algorithm.sequence);
+      out += "</span>";
+    } else {
+      out += R"(<a class="moves" href=")";
+      cube::AppendMarkupText(out, algorithm.link);
+      out += R"(">)";
+      cube::AppendMarkupText(out, algorithm.sequence);
+      out += "</a>";
+    }
     if (!algorithm.after.empty()) {
       out += ' ';
       AppendTurn(out, algorithm.after);
@@ -293,15 +354,21 @@ void AppendCaseCell(std::string& out, const CaseCell& cell) {
   out += "</ol>\n</div>\n";
 }
 
-std::string_view CasesEnd() {
-  return "</div>\n</body>\n</html>\n";
+std::string CasesEnd(std::string_view notInSet) {
+  std::string end = "</div>\n";
+  if (!notInSet.empty()) {
+    end += R"(<p class="outside">Not in this set: )";
+    cube::AppendMarkupText(end, notInSet);
+    end += "</p>\n";
+  }
+  end += "</body>\n</html>\n";
+  return end;
 }
 
-std::string CasesCutShortEnd(std::string_view why) {
-  std::string end = "</div>\n<p class=\"incomplete\">This sheet is incomplete: ";
-  cube::AppendMarkupText(end, why);
-  end += "</p>\n</body>\n</html>\n";
-  return end;
+void AppendCasesCutShortEnd(std::string& out, std::string_view why) {
+  out += "</div>\n<p class=\"incomplete\">This sheet is incomplete: ";
+  cube::AppendMarkupText(out, why);
+  out += "</p>\n</body>\n</html>\n";
 }
 
 }  // namespace seqshift::sheet

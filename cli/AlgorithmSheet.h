@@ -41,17 +41,21 @@ std::string Start(std::string_view title, const Columns& columns = {});
 std::string_view End();
 
 // What stands before and after listing line `line` (0 to 3) of a sequence
-// inside the table; `label` (text), the sequence's label, stands first. On
-// a sheet gathered by case, the row carries `group`, its group's number
-// from 1 (0 for none). `counts` are the line's,
-// when it was read as notation; `caseName`, its case's name with its turns, when it has one.
+// inside the table; `label` (text), the sequence's label, stands first,
+// with `labelProblem` (text) when it names another case. On a sheet
+// gathered by case, the row carries `group`, its group's number from 1 (0
+// for none). `counts` are the line's, when it was read as notation;
+// `caseName`, its case's name with its turns, when it has one; `untrue`
+// marks a line that is not the algorithm seen from its side.
 std::string CellStart(std::size_t line, const Columns& columns, std::string_view label = {},
-                      std::size_t group = 0);
+                      std::size_t group = 0, std::string_view labelProblem = {});
 std::string CellEnd(std::size_t line, const Columns& columns, const cube::MoveCounts* counts,
-                    std::string_view caseName = {});
+                    std::string_view caseName = {}, bool untrue = false);
 
 // A section's heading row: `heading` (text) across the table.
 std::string SectionRow(std::string_view heading, const Columns& columns);
+// A cuber's note, a line with no algorithm: `note` (text) across the table.
+std::string NoteRow(std::string_view note, const Columns& columns);
 
 // The heading row of group `group` (from 1), one line: `name` (text), how
 // likely its case is ("1/18", or "" when not known) and how many sequences
@@ -70,7 +74,9 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Co
 // One algorithm of a case's cell: `sequence` (text) with its `label`, and
 // the moves to make before and after it: a y turn, then a U turn, then the
 // sequence, then a U turn; each "" for none. Without `turned`, the sequence
-// is no notation and has no turns.
+// is no notation and has no turns. `labelProblem` (text) says what is wrong
+// with the label, when it names another case; `link` plays the algorithm
+// in a 3D player ("" for none).
 struct CellAlgorithm {
   std::string_view sequence;
   std::string_view label;
@@ -78,6 +84,8 @@ struct CellAlgorithm {
   std::string_view rotation;
   std::string_view before;
   std::string_view after;
+  std::string_view labelProblem;
+  std::string_view link;
 };
 
 // A case's cell: its `name` (text), its key ("stage:key", or "" for none),
@@ -93,14 +101,21 @@ struct CaseCell {
   bool missing = false;
 };
 
-// The document up to its first cell, titled `title`, with `summary` (text)
-// under the title ("19 of 21 cases").
-std::string CasesStart(std::string_view title, std::string_view summary);
+// The document up to its title, `title`, and what follows it up to the
+// first cell: `summary` (text) under the title ("19 of 21 cases"), and the
+// grid's start.
+std::string CasesStart(std::string_view title);
+std::string CasesGridStart(std::string_view summary);
+// The grid's start alone, for a sheet cut short before its summary.
+inline constexpr std::string_view kCasesGrid = "<div class=\"cases\">\n";
 void AppendCaseCell(std::string& out, const CaseCell& cell);
-// What closes the grid and the document.
-std::string_view CasesEnd();
-// What ends a cases sheet that a failure cut short: a note that it is
-// incomplete and `why`, and CasesEnd().
-std::string CasesCutShortEnd(std::string_view why);
+// What closes the grid and the document, with `notInSet` (text) under the
+// grid when a set was asked and some algorithms are not in it: "30
+// algorithms, lines 22-51".
+std::string CasesEnd(std::string_view notInSet = {});
+// Appends what ends a cases sheet that a failure cut short: a note that it
+// is incomplete and `why`, and what closes the document. It needs no more
+// room in `out` than the size of `why` six times over and 100 bytes.
+void AppendCasesCutShortEnd(std::string& out, std::string_view why);
 
 }  // namespace seqshift::sheet

@@ -6,6 +6,7 @@
 #include "cli/ErrorReport.h"
 #include "cli/OutOfMemory.h"
 #include "cube/CaseIdentity.h"
+#include "cube/Mislabel.h"
 
 namespace seqshift {
 
@@ -26,7 +27,8 @@ std::string CaseCollection::Cell::Identity() const {
 
 CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseNames& names,
                                std::string what)
-    : finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
+    : names_(names),
+      finder_(commandLine.listing, commandLine.diagramStyle.stage, names),
       what_(std::move(what)),
       set_(commandLine.set) {
   if (!set_) return;
@@ -44,11 +46,18 @@ CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseN
   setCases_ = cells_.size();
 }
 
+CaseCollection::Cell& CaseCollection::NewCell(Cell cell) {
+  cell.firstSeen = sequences_ - 1;
+  cells_.push_back(std::move(cell));
+  return cells_.back();
+}
+
 void CaseCollection::Add(std::string_view text, const char* kind, std::size_t number,
                          std::string_view label, std::FILE* errors) {
+  kind_ = kind;
   std::string whyNot;
   try {
-    whyNot = Gather(text, label);
+    whyNot = Gather(text, label, number, errors, kind);
   } catch (const std::bad_alloc&) {
     throw OutOfMemory(
         kind, number,
@@ -57,38 +66,76 @@ void CaseCollection::Add(std::string_view text, const char* kind, std::size_t nu
   if (!whyNot.empty()) ReportError(errors, SequenceNote(kind, number, whyNot));
 }
 
-std::string CaseCollection::Gather(std::string_view text, std::string_view label) {
+void CaseCollection::Section(std::string_view heading) {
+  sections_.emplace_back(heading);
+}
+
+std::string CaseCollection::Gather(std::string_view text, std::string_view label,
+                                   std::size_t number, std::FILE* errors, const char* kind) {
   CaseFinder::Found found = finder_.Find(text);
-  const std::size_t seen = sequences_++;
+  ++sequences_;
+  const std::size_t section = sections_.size() - 1;
   if (!found.found) {
     if (!notNotation_) {
       notNotation_ = cells_.size();
       Cell cell;
-      cell.notation = false;
-      cell.firstSeen = seen;
-      cells_.push_back(std::move(cell));
+      cell.kind = CellKind::NotNotation;
+      NewCell(std::move(cell));
     }
-    cells_[*notNotation_].algorithms.push_back({std::string(text), std::string(label), {}});
+    cells_[*notNotation_].algorithms.push_back(
+        {std::string(text), std::string(label), {}, number, section, {}});
     return std::move(found.whyNot);
   }
   SequenceCase& sequenceCase = *found.found;
-  const auto [known, added] = cellOf_.try_emplace(sequenceCase.Identity(), cells_.size());
-  if (added) {
+  std::string labelProblem;
+  if (!label.empty()) {
+    if (const cube::CaseNames::Named* other =
+            cube::OtherCaseLabelled(names_, sequenceCase.stage, label, sequenceCase.named)) {
+      labelProblem = cube::MislabelText(label, *other, sequenceCase.named);
+      ReportError(errors, SequenceNote(kind, number, labelProblem));
+    }
+  }
+  // The skip is a case of its own: an algorithm that keeps what the stage
+  // shows but moves more of the last layer shares its key, not its cell.
+  const bool skip =
+      sequenceCase.identity.key == cube::SolvedKey(sequenceCase.stage) &&
+      cube::IsSkipOf(sequenceCase.stage, sequenceCase.algorithm, sequenceCase.identity);
+  const std::string identity = skip ? "skip " + sequenceCase.Identity() : sequenceCase.Identity();
+  auto known = cellOf_.find(identity);
+  if (known == cellOf_.end()) {
+    if (set_ && !skip) {
+      notInSet_.push_back({std::move(sequenceCase.sequence),
+                           std::string(label),
+                           {},
+                           number,
+                           section,
+                           std::move(labelProblem)});
+      return {};
+    }
     Cell cell;
+    cell.kind = skip                            ? CellKind::Skip
+                : sequenceCase.named != nullptr ? CellKind::Named
+                                                : CellKind::Unnamed;
     cell.stage = sequenceCase.stage;
     cell.key = sequenceCase.identity.key;
     cell.named = sequenceCase.named;
+    if (cell.kind == CellKind::Unnamed) cell.unnamed = ++unnamed_;
     cell.pictured =
         sequenceCase.named != nullptr ? sequenceCase.named->reference : sequenceCase.algorithm;
     cell.picturedSequence =
         sequenceCase.named != nullptr ? sequenceCase.named->algorithm : sequenceCase.sequence;
-    cell.firstSeen = seen;
-    cells_.push_back(std::move(cell));
+    if (skip) {
+      cell.pictured = cube::Permutation();
+      cell.picturedSequence.clear();
+    }
+    known = cellOf_.emplace(identity, cells_.size()).first;
+    NewCell(std::move(cell));
   }
   Cell& cell = cells_[known->second];
   std::optional<cube::CaseTurns> turns =
       cube::TurnsAround(sequenceCase.algorithm, cell.pictured, cell.stage);
-  cell.algorithms.push_back({std::move(sequenceCase.sequence), std::string(label), turns});
+  cell.algorithms.push_back({std::move(sequenceCase.sequence), std::string(label), turns, number,
+                             section, std::move(labelProblem)});
   return {};
 }
 
@@ -97,17 +144,17 @@ std::vector<const CaseCollection::Cell*> CaseCollection::InOrder() {
     for (std::size_t index = 0; index < setCases_; ++index) {
       Cell& cell = cells_[index];
       if (cell.algorithms.empty())
-        cell.algorithms.push_back({cell.picturedSequence, {}, cube::CaseTurns{}});
+        cell.algorithms.push_back({cell.picturedSequence, {}, cube::CaseTurns{}, 0, 0, {}});
     }
   }
   std::vector<const Cell*> order;
   order.reserve(cells_.size());
   for (const Cell& cell : cells_) order.push_back(&cell);
-  // Named first, by their place in their set; then unnamed, then not
-  // notation, each as they came.
+  // Named first, by their place in their set; then the skip, the unnamed
+  // and the texts not notation, each as they came.
   const auto rank = [](const Cell* cell) {
-    const int kind = cell->named != nullptr ? 0 : (cell->notation ? 1 : 2);
-    return std::tuple(kind, cell->named != nullptr ? cell->named->order : cell->firstSeen);
+    return std::tuple(cell->kind,
+                      cell->kind == CellKind::Named ? cell->named->order : cell->firstSeen);
   };
   std::stable_sort(order.begin(), order.end(),
                    [&](const Cell* a, const Cell* b) { return rank(a) < rank(b); });
@@ -121,6 +168,19 @@ std::size_t CaseCollection::SetCasesSolved() const {
   for (std::size_t index = 0; index < setCases_; ++index)
     if (!cells_[index].algorithms.empty()) ++solved;
   return solved;
+}
+
+std::string CaseCollection::NotInSetText() const {
+  if (notInSet_.empty()) return {};
+  std::vector<std::size_t> numbers;
+  numbers.reserve(notInSet_.size());
+  for (const Algorithm& algorithm : notInSet_) numbers.push_back(algorithm.number);
+  return std::to_string(notInSet_.size()) +
+         (notInSet_.size() == 1 ? " algorithm, " : " algorithms, ") + NumbersText(kind_, numbers);
+}
+
+const std::string& CaseCollection::SubsetOf(const Cell& cell) const {
+  return sections_[cell.algorithms.empty() ? 0 : cell.algorithms.front().section];
 }
 
 }  // namespace seqshift

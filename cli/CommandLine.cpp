@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "calc/Listing.h"
+#include "calc/ListingLine.h"
 #include "calc/QuotedText.h"
 #include "cube/Stage.h"
 
@@ -63,14 +64,13 @@ std::string RepeatedOption(const std::vector<std::string_view>& arguments) {
 
 // --angles=LIST: some of as-is, 90, 180 and 270, in that order, by commas.
 std::optional<std::array<bool, 4>> AnglesNamed(std::string_view list) {
-  constexpr std::string_view kAngles[] = {"as-is", "90", "180", "270"};
   std::array<bool, 4> angles{};
   std::size_t next = 0;  // the angles before this one are passed
   while (true) {
     const std::size_t comma = list.find(',');
     const std::string_view name = list.substr(0, comma);
     std::size_t angle = next;
-    while (angle < 4 && kAngles[angle] != name) ++angle;
+    while (angle < 4 && kAngleNames[angle] != name) ++angle;
     if (angle == 4) return std::nullopt;
     angles[angle] = true;
     next = angle + 1;
@@ -312,19 +312,23 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
           "--diagrams, --page or --mirror");
     commandLine.listing.reading = Reading::Full;
     stageAsked = false;
-  } else if (!commandLine.namesFiles.empty() && !commandLine.listing.cases) {
+  } else if (!commandLine.namesFiles.empty() && !commandLine.listing.cases && !commandLine.page) {
     return UsageError(
-        "--names names the cases of --identify and the pictures; it goes with --identify or "
-        "--diagrams");
+        "--names names the cases of --identify, the pictures and a sheet's labels; it goes with "
+        "--identify, --diagrams or --page");
   }
   // A picture is made of the notation's tree too.
   if (commandLine.listing.cases) {
     if (plainAsked) {
-      return UsageError((commandLine.layout != Layout::Lines
-                             ? std::string(!setAsked.empty() ? setAsked : layoutAsked) +
-                                   " draws the pictures, which read"
-                             : std::string("--diagrams reads")) +
-                        " full notation; it does not go with --notation=plain");
+      std::string asking = "--diagrams reads";
+      if (commandLine.layout != Layout::Lines) {
+        asking = !setAsked.empty()       ? std::string(setAsked)
+                 : commandLine.exportDir ? std::string("--export")
+                 : !layoutAsked.empty()  ? std::string(layoutAsked)
+                                         : std::string("--layout");
+        asking += " draws the pictures, which read";
+      }
+      return UsageError(asking + " full notation; it does not go with --notation=plain");
     }
     commandLine.listing.reading = Reading::Full;
   } else if (pictureOptionAsked) {
@@ -334,6 +338,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         "--stage masks the pictures or the cases; it goes with --diagrams or "
         "--identify");
   }
+  // A sheet reads full notation, so that every turned line on it is true on
+  // the cube; --notation=plain keeps the plain lines, each false one marked.
+  if (commandLine.page && !plainAsked) commandLine.listing.reading = Reading::Full;
   commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
                                                      : CommandLine::Action::ListSequences;
   return commandLine;

@@ -37,6 +37,8 @@ class GroupedSheet {
   // Ends the groups gathered so far and starts a section of the file: its
   // sequences are gathered afresh under `heading`.
   void Section(std::string_view heading);
+  // A cuber's note in the current section, shown under its heading.
+  void Note(std::string_view note);
   // Lists what was gathered so far, sections, headings and rows, and
   // forgets it.
   void Write(OutputStream& out);
@@ -58,6 +60,7 @@ class GroupedSheet {
   // A section of the file: its heading ("" before the first) and groups.
   struct FileSection {
     std::string heading;
+    std::vector<std::string> notes;
     std::vector<Group> groups;
   };
 
@@ -65,13 +68,15 @@ class GroupedSheet {
 
   Lister lister_;
   CaseFinder finder_;
+  const cube::CaseNames& names_;
   CaseShares shares_;
   sheet::Columns columns_;
   std::FILE* errors_;
   std::vector<FileSection> sections_ = std::vector<FileSection>(1);
-  std::size_t groups_ = 0;  // in every section
   std::size_t held_ = 0;
   std::unordered_map<std::string, std::size_t> groupOf_;  // in the last section, by identity
+  // Each unnamed case's number, from 1 as they first come, by identity.
+  std::unordered_map<std::string, std::size_t> unnamedNumbers_;
 };
 
 }  // namespace seqshift

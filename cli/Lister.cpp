@@ -1,11 +1,16 @@
 #include "cli/Lister.h"
 
+#include <vector>
+
 #include "calc/ListText.h"
 #include "calc/Listing.h"
 #include "cli/AlgorithmSheet.h"
 #include "cli/ErrorReport.h"
 #include "cli/OutOfMemory.h"
+#include "cube/Algorithm.h"
 #include "cube/MarkupText.h"
+#include "cube/Mislabel.h"
+#include "cube/Rotations.h"
 
 namespace seqshift {
 
@@ -16,7 +21,8 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
       columns_(commandLine.columns),
       cases_(commandLine.diagramStyle),
       regExp_(std::make_unique<TRegExp>(engineFactory)),
-      names_(names != nullptr) {
+      names_(names) {
+  if (names_ != nullptr) finder_.emplace(options_, commandLine.diagramStyle.stage, *names_);
   SwitchListingFlagsOn(*regExp_);
   cases_.UseNames(names);
   // Pictures read full notation, whose four lines are one case seen from
@@ -30,11 +36,32 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
   cellsOfOpenRow_ = 0;
   label_ = label;
   group_ = group;
+  plainFirst_.reset();
+  untrue_ = {};
+  labelProblem_.clear();
   try {
     const auto problem =
         ListText(*regExp_, text, options_, [&](const ListingLine& line) { WriteLine(line, sink); });
     if (problem) {
       sink.Note(SequenceNote(kind, number, PlainListingNote(*problem)));
+    }
+    if (!labelProblem_.empty()) sink.Note(SequenceNote(kind, number, labelProblem_));
+    if (untrue_ != std::array<bool, 4>{}) {
+      std::vector<std::string_view> lines;
+      for (std::size_t index = 1; index < 4; ++index) {
+        if (untrue_[index]) lines.push_back(kAngleNames[index]);
+      }
+      std::string said = "its ";
+      for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index > 0) said += index + 1 == lines.size() ? " and " : ", ";
+        said += lines[index];
+      }
+      said += lines.size() == 1 ? " line is not the algorithm seen from that side"
+                                : " lines are not the algorithm seen from those sides";
+      said +=
+          ": the plain reading turns only the letters of face and slice moves, not rotations or "
+          "wide moves; --notation=full lists every line true";
+      sink.Note(SequenceNote(kind, number, said));
     }
   } catch (const std::bad_alloc&) {
     // Each listing line reaches the sink whole, so the lines before are complete.
@@ -64,13 +91,16 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
   }
   before_.clear();
   after_.clear();
-  if (page_) before_ += sheet::CellStart(line.index, columns_, label_, group_);
+  if (page_ && line.index == 0 && !label_.empty()) labelProblem_ = LabelProblem(line);
+  const bool untrue = page_ && !SeenTurned(line);
+  if (page_) before_ += sheet::CellStart(line.index, columns_, label_, group_, labelProblem_);
   const bool picture = options_.cases && line.tree != nullptr;
-  if (picture) cases_.AppendPicture(before_, line, names_ ? &lineCase_ : nullptr);
+  const bool named = names_ != nullptr;
+  if (picture) cases_.AppendPicture(before_, line, named ? &lineCase_ : nullptr);
   if (page_) {
     after_ =
         sheet::CellEnd(line.index, columns_, line.tree != nullptr ? &cases_.Counts(line) : nullptr,
-                       picture && names_ ? cube::CaseCaption(lineCase_) : std::string());
+                       picture && named ? cube::CaseCaption(lineCase_) : std::string(), untrue);
   }
   if (!shown) return;
   std::array<std::string_view, 4> parts = ListingLineParts(inverse, sequence);
@@ -79,6 +109,40 @@ void Lister::WriteLine(const ListingLine& line, ListingSink& sink) {
                                                   parts[2], parts[3], after_};
   sink.WriteLine(decorated);
   cellsOfOpenRow_ = columns_.IsLast(line.index) ? 0 : cellsOfOpenRow_ + 1;
+}
+
+}  // namespace seqshift
+
+namespace seqshift {
+
+bool Lister::SeenTurned(const ListingLine& line) {
+  if (options_.ReadsNotation()) return true;
+  const notation::ParseResult read = notation::ParseNotation(line.sequence);
+  if (read.problem) return true;
+  const cube::Permutation moves = cube::AlgorithmPermutation(read.sequence);
+  if (line.index == 0) {
+    plainFirst_ = moves;
+    return true;
+  }
+  const bool seen =
+      !plainFirst_ || moves == cube::SeenTurned(*plainFirst_, static_cast<int>(line.index));
+  untrue_[line.index] = !seen;
+  return seen;
+}
+
+std::string Lister::LabelProblem(const ListingLine& line) {
+  if (!finder_) return {};
+  std::optional<notation::ParseResult> read;
+  const notation::Sequence* tree = line.tree;
+  if (tree == nullptr) {
+    read = notation::ParseNotation(line.sequence);
+    if (read->problem) return {};
+    tree = &read->sequence;
+  }
+  const SequenceCase solved = finder_->Of({}, cube::AlgorithmPermutation(*tree));
+  const cube::CaseNames::Named* other =
+      cube::OtherCaseLabelled(*names_, solved.stage, label_, solved.named);
+  return other != nullptr ? cube::MislabelText(label_, *other, solved.named) : std::string();
 }
 
 }  // namespace seqshift

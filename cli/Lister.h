@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,7 +10,9 @@
 #include "calc/ListingOptions.h"
 #include "cli/AlgorithmSheet.h"
 #include "cli/CommandLine.h"
+#include "cli/SequenceCase.h"
 #include "cube/LineCases.h"
+#include "cube/Permutation.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
 
@@ -27,10 +31,14 @@ class ListingSink {
 // Lists sequences as the command line asked, with a regular-expression
 // component of its own, set up as the window sets up its own: each line with
 // its picture and its sheet's cell around it, when asked for; a sequence
-// that is not full notation is listed the plain way, with a note.
+// that is not full notation is listed the plain way, with a note. On a sheet
+// of the plain reading, a turned line that is not the algorithm seen from
+// its side (its rotations or wide moves turned as plain letters) is marked
+// in its cell and noted; with names, so is a label that names another case.
 class Lister {
  public:
-  // With `names`, which must outlive this, each picture names its case.
+  // With `names`, which must outlive this, each picture names its case, and
+  // a sheet's labels are checked against the names.
   Lister(const CommandLine& commandLine, const EngineFactory& engineFactory,
          const cube::CaseNames* names = nullptr);
 
@@ -48,6 +56,12 @@ class Lister {
 
  private:
   void WriteLine(const ListingLine& line, ListingSink& sink);
+  // On a sheet of the plain reading: whether line `line` is the first one
+  // seen from its side, as far as both are notation.
+  bool SeenTurned(const ListingLine& line);
+  // On a sheet: what is wrong with the label of the sequence whose first
+  // line is `line`, or "".
+  std::string LabelProblem(const ListingLine& line);
 
   ListingOptions options_;
   bool page_;
@@ -63,8 +77,14 @@ class Lister {
   std::size_t cellsOfOpenRow_ = 0;  // of the sequence listed last
   std::string_view label_;          // of the sequence being listed
   std::size_t group_ = 0;           // of the sequence being listed
-  bool names_;
-  cube::LineCase lineCase_;  // of the line being written, when names are used
+  const cube::CaseNames* names_;
+  std::optional<CaseFinder> finder_;  // with names, for the labels' cases
+  cube::LineCase lineCase_;           // of the line being written, when names are used
+  // Of the sequence being listed on a plain sheet: its first line's moves,
+  // when it is notation, and which lines are not those moves seen turned.
+  std::optional<cube::Permutation> plainFirst_;
+  std::array<bool, 4> untrue_{};
+  std::string labelProblem_;
 };
 
 }  // namespace seqshift

@@ -133,7 +133,8 @@ void ListGrouped(const CommandLine& commandLine, int inputFd, OutputStream& out,
     FeedSheet(commandLine, inputFd,
               {[&](std::string& text, const char* kind, std::size_t number,
                    std::string_view label) { sheet.Add(text, kind, number, label); },
-               [&](std::string_view heading) { sheet.Section(heading); }});
+               [&](std::string_view heading) { sheet.Section(heading); }, [] {},
+               [&](std::string_view note) { sheet.Note(note); }});
   };
   ListOnSheet(
       commandLine, out,
@@ -170,17 +171,13 @@ void RequireSet(const CommandLine& commandLine, const cube::CaseNames& names) {
 // before it, and says the sheet is incomplete.
 void ListCases(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
                const cube::CaseNames& names) {
-  if (commandLine.set && names.SetOf(*commandLine.set).empty()) {
-    throw UsageFailure(
-        "--set=" + std::string(cube::StageName(*commandLine.set)) + ": no names name cases of " +
-        std::string(cube::StageName(*commandLine.set)) + "; give them with --names=FILE");
-  }
+  RequireSet(commandLine, names);
   CasesSheet sheet(commandLine, names);
   try {
     FeedSheet(commandLine, inputFd,
               {[&](std::string& text, const char* kind, std::size_t number,
                    std::string_view label) { sheet.Add(text, kind, number, label, errors); },
-               [](std::string_view /*heading*/) {}});
+               [&](std::string_view heading) { sheet.Section(heading); }});
   } catch (const std::exception& failure) {
     if (!out.Failed()) {
       try {
@@ -191,7 +188,7 @@ void ListCases(const CommandLine& commandLine, int inputFd, OutputStream& out, s
     }
     throw;
   }
-  sheet.Write(out);
+  sheet.Write(out, errors);
 }
 
 // Exports the cases of the arguments or standard input: a picture a case
@@ -205,21 +202,19 @@ int ExportCases(const CommandLine& commandLine, int inputFd, OutputStream& out, 
             {[&](std::string& text, const char* kind, std::size_t number, std::string_view label) {
                exported.Add(text, kind, number, label, errors);
              },
-             [](std::string_view /*heading*/) {}});
+             [&](std::string_view heading) { exported.Section(heading); }});
   const CaseExport::Report report = exported.Write(errors);
-  out.Write("wrote " + std::to_string(report.written) + " of " + std::to_string(report.files) +
-            " files to " + Quoted(*commandLine.exportDir) + " (" +
-            std::to_string(report.files - report.written - report.failed) + " unchanged, " +
-            std::to_string(report.failed) + " failed)\n");
+  out.Write(exported.ReportLine(report));
+  if (report.outOfMemory) throw std::bad_alloc();
   return report.failed == 0 ? 0 : 1;
 }
 
 // Lists the arguments, or standard input in batches.
 int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FILE* errors,
          const EngineFactory& engineFactory) {
-  // Pictures name their cases.
+  // Pictures name their cases, and a sheet checks its labels against them.
   std::optional<cube::CaseNames> names;
-  if (commandLine.listing.cases) names = ReadNames(commandLine);
+  if (commandLine.listing.cases || commandLine.page) names = ReadNames(commandLine);
   if (commandLine.exportDir) return ExportCases(commandLine, inputFd, out, errors, *names);
   if (commandLine.layout == CommandLine::Layout::Grouped) {
     ListGrouped(commandLine, inputFd, out, errors, engineFactory, *names);
@@ -248,6 +243,10 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
                          std::string_view label) { lister.List(text, kind, number, sink, label); },
                      [&](std::string_view heading) {
                        out.Write(sheet::SectionRow(heading, commandLine.columns));
+                     },
+                     [] {},
+                     [&](std::string_view note) {
+                       out.Write(sheet::NoteRow(note, commandLine.columns));
                      }});
         },
         [&] { return lister.CellsOfOpenRow(); });
@@ -279,7 +278,10 @@ int List(const CommandLine& commandLine, int inputFd, OutputStream& out, std::FI
                        [&](std::string_view heading) {
                          out.Write(sheet::SectionRow(heading, commandLine.columns));
                        },
-                       [&] { lister.Skip(); }},
+                       [&] { lister.Skip(); },
+                       [&](std::string_view note) {
+                         out.Write(sheet::NoteRow(note, commandLine.columns));
+                       }},
                       beforeWaiting);
           }
         } catch (...) {

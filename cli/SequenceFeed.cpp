@@ -34,6 +34,10 @@ void FeedSheet(const CommandLine& commandLine, int inputFd, const SheetFeed& fee
             feed.skip();
             if (!line.heading.empty()) feed.section(line.heading);
             return;
+          case SheetLine::Kind::Note:
+            feed.skip();
+            feed.note(line.note);
+            return;
           case SheetLine::Kind::Algorithm:
             break;
         }

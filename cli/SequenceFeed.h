@@ -21,15 +21,17 @@ void FeedSequences(
 
 // What a sheet does with each line of its input, which holds the file's own
 // structure as well as sequences (see SheetLine): `take` gets an algorithm,
-// with its label (empty for none); `section` a section's heading; `skip` a
-// line that gives no row, a blank one or a heading (before `section`), so
-// that every line keeps its number.
+// with its label (empty for none); `section` a section's heading; `note` a
+// cuber's note, a label with no algorithm (a sheet of cases leaves it out);
+// `skip` a line that is no sequence, a blank one, a heading or a note
+// (before `section` or `note`), so that every line keeps its number.
 struct SheetFeed {
   std::function<void(std::string& algorithm, const char* kind, std::size_t number,
                      std::string_view label)>
       take;
   std::function<void(std::string_view heading)> section;
   std::function<void()> skip = [] {};
+  std::function<void(std::string_view note)> note = [](std::string_view) {};
 };
 // Feeds the lines as FeedSequences does, read as a sheet reads them.
 void FeedSheet(

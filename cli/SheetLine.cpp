@@ -1,6 +1,7 @@
 #include "cli/SheetLine.h"
 
 #include "calc/WhiteSpace.h"
+#include "calc/notation/NotationParser.h"
 
 namespace seqshift {
 
@@ -13,6 +14,15 @@ std::string_view TrimmedStart(std::string_view text) {
 
 std::string_view Trimmed(std::string_view text) {
   return TrimWhiteSpace(text, 0, text.size()).first;
+}
+
+// Whether `algorithm`, with no white space before it, is nothing or only
+// comments.
+bool NoMoves(std::string_view algorithm) {
+  if (Trimmed(algorithm).empty()) return true;
+  if (!algorithm.starts_with("//")) return false;
+  const notation::ParseResult read = notation::ParseNotation(algorithm);
+  return !read.problem && read.sequence.empty();
 }
 
 }  // namespace
@@ -37,6 +47,11 @@ SheetLine ReadSheetLine(std::string_view line) {
     if (c == ':' && depth == 0) {
       read.label = Trimmed(line.substr(0, at));
       read.algorithm = TrimmedStart(line.substr(at + 1));
+      if (NoMoves(read.algorithm)) {
+        read = {};
+        read.kind = SheetLine::Kind::Note;
+        read.note = Trimmed(line);
+      }
       return read;
     }
   }

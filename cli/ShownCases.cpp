@@ -1,27 +1,98 @@
 #include "cli/ShownCases.h"
 
+#include "calc/notation/NotationParser.h"
 #include "cube/CaseState.h"
 #include "cube/LineCases.h"
+#include "cube/PlayerLink.h"
+#include "cube/Rotations.h"
+#include "cube/WrittenOut.h"
 
 namespace seqshift {
+
+namespace {
+
+// What makes the case `cell` pictures from solved: the pictured algorithm
+// undone after its net rotation, so that the centres end at home, as the
+// picture has them.
+std::string SetupOf(const CaseCollection::Cell& cell) {
+  if (cell.picturedSequence.empty()) return {};
+  const notation::ParseResult read = notation::ParseNotation(cell.picturedSequence);
+  if (read.problem) return {};
+  const std::optional<std::string> undone =
+      cube::WrittenOutInverse(read.sequence, cube::HalfTurns::Plain);
+  if (!undone) return {};
+  std::string setup = cube::RotationMoves(cube::NetRotation(cell.pictured));
+  if (!setup.empty() && !undone->empty()) setup += ' ';
+  setup += *undone;
+  return setup;
+}
+
+}  // namespace
+
+ShownAlgorithm ShowAlgorithm(const ShownCase& shown, const CaseCollection::Algorithm& algorithm) {
+  ShownAlgorithm made{algorithm.MovesAround(), std::nullopt, {}};
+  if (!algorithm.turns) return made;
+  std::optional<std::string> moves;
+  if (cube::IsWrittenOut(algorithm.sequence)) {
+    moves = algorithm.sequence;
+  } else {
+    const notation::ParseResult read = notation::ParseNotation(algorithm.sequence);
+    if (!read.problem) moves = cube::WrittenOutMoves(read.sequence);
+  }
+  if (!moves) return made;
+  std::string written = made.moves.rotation;
+  const auto turn = [&](const std::string& move) {
+    if (move.empty()) return;
+    if (!written.empty()) written += ' ';
+    written += '(';
+    written += move;
+    written += ')';
+  };
+  turn(made.moves.before);
+  if (!moves->empty()) {
+    if (!written.empty()) written += ' ';
+    written += *moves;
+  }
+  turn(made.moves.after);
+  made.link = cube::PlayerLink(shown.setup, written, shown.cell.stage);
+  made.writtenOut = std::move(written);
+  return made;
+}
+
+std::string UnnamedCaseName(std::size_t number) {
+  std::string name = "Case ";
+  name += std::to_string(number);
+  name += " (no name)";
+  return name;
+}
 
 void ShowCases(CaseCollection& cases, CaseShares& shares, const cube::DiagramStyle& style,
                const std::function<void(const ShownCase&)>& show) {
   std::size_t number = 0;
   for (const CaseCollection::Cell* cell : cases.InOrder()) {
-    ShownCase shown{*cell, ++number, {}, {}, {}, cell->algorithms.empty()};
-    if (!cell->notation) {
-      shown.name = "Not read as notation";
-      show(shown);
-      continue;
+    ShownCase shown{*cell, ++number, {}, {}, {}, cell->algorithms.empty(), {}};
+    using Kind = CaseCollection::CellKind;
+    switch (cell->kind) {
+      case Kind::NotNotation:
+        shown.name = "Not read as notation";
+        show(shown);
+        continue;
+      case Kind::Named:
+        shown.name = cell->named->name;
+        break;
+      case Kind::Skip:
+        shown.name = cube::SkipName(cell->stage);
+        break;
+      case Kind::Unnamed:
+        shown.name = UnnamedCaseName(cell->unnamed);
+        break;
     }
-    shown.name = cell->named != nullptr ? cell->named->name
-                                        : "Case " + std::to_string(number) + " (no name)";
     shown.probability = shares.Of(cell->stage, cell->key);
+    shown.setup = SetupOf(*cell);
     cube::DiagramStyle masked = style;
     masked.stage = cell->stage;
     const std::string title =
-        cube::ShortName(cell->named != nullptr ? cell->named->name : cell->picturedSequence);
+        cube::ShortName(cell->kind == Kind::Unnamed ? cell->picturedSequence : shown.name);
     const std::string name = cube::ShortName(shown.name);
     cube::AppendCaseDiagramSvg(shown.picture, cube::CaseState::OfPermutation(cell->pictured), title,
                                masked, cube::CaseLabel{name, name});

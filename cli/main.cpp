@@ -22,6 +22,9 @@ constexpr std::size_t kStartingRoom = 64 * 1024;
 int main(int argc, char** argv) {
   // A closed pipe must show up as a failed write, reported, not as a silent death.
   std::signal(SIGPIPE, SIG_IGN);
+  // So must a file grown past the size limit (ulimit -f): the write fails
+  // with "File too large", as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
   // One heap for every thread. A thread's heap of its own reserves 64 MiB
   // of address space up front and keeps it: under a memory limit that fails
   // (and every allocation of the thread then maps pages of its own) or

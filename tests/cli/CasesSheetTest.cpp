@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/SetInputs.h"
 #include "tests/cube/ModelCases.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/Process.h"
@@ -16,21 +17,14 @@ namespace {
 
 using cubetest::BuiltInName;
 using cubetest::Homes;
+using cubetest::SetLines;
+using cubetest::TurnedReferences;
 using testing::HtmlElement;
 using testing::HtmlFind;
 using testing::ProcessResult;
 using testing::RunProcess;
 
 const std::string kCli = SEQSHIFT_CLI_PATH;
-
-// What each set shows, by the stickers' homes, as cubers' sheets draw it.
-std::set<int> Shown(const std::string& set) {
-  if (set == "pll") return Homes({"U 1-9", "RFLB 1-3"});
-  if (set == "oll") return Homes({"U 1-9"});
-  if (set == "coll") return Homes({"U 1-9", "RFLB 1 3"});
-  if (set == "f2l") return Homes({"D 1-9", "RFLB 4-9"});
-  return cubetest::CmllShown();
-}
 
 // The markup of each cell's picture, in order.
 std::vector<std::string> CellPictures(const std::string& page) {
@@ -41,30 +35,6 @@ std::vector<std::string> CellPictures(const std::string& page) {
     pictures.push_back((*it)[1].str());
   }
   return pictures;
-}
-
-std::vector<BuiltInName> SetLines(const std::string& set) {
-  std::vector<BuiltInName> lines;
-  for (const BuiltInName& line : cubetest::BuiltInNameLines()) {
-    if (line.set == set) lines.push_back(line);
-  }
-  return lines;
-}
-
-// Each reference of a set done from other angles, with U turns around it,
-// as cubers' own algorithms come. CMLL's blocks are seen from either end,
-// never from a side.
-std::string TurnedReferences(const std::vector<BuiltInName>& lines, const std::string& set) {
-  const char* const arounds[][2] = {{"U", "U2"}, {"y'", "y U'"}, {"U2 y2", "y2"}, {"", "U'"}};
-  const char* const blockArounds[][2] = {{"U", "U2"}, {"U'", "M2 U"}, {"U2 y2", "y2"}, {"", "U'"}};
-  std::string input;
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const auto& around = set == "cmll" ? blockArounds[index % 4] : arounds[index % 4];
-    input +=
-        "Mine: " + std::string(around[0]) + " " + lines[index].algorithm + " " + around[1] + "\n";
-    input += lines[index].algorithm + "\n";
-  }
-  return input;
 }
 
 TEST(CasesSheet, EachAlgorithmWithItsTurnsSolvesTheCaseItsCellPictures) {
@@ -78,7 +48,7 @@ TEST(CasesSheet, EachAlgorithmWithItsTurnsSolvesTheCaseItsCellPictures) {
     const std::vector<std::string> pictures = CellPictures(run.out);
     ASSERT_EQ(cells.size(), lines.size());
     ASSERT_EQ(pictures.size(), lines.size());
-    const std::set<int> shown = Shown(set);
+    const std::set<int> shown = cubetest::SetShown(set);
     EXPECT_EQ(HtmlFind(run.out, "//p[@class='summary']").at(0).text,
               std::to_string(lines.size()) + " of " + std::to_string(lines.size()) + " cases");
     for (std::size_t index = 0; index < cells.size(); ++index) {
@@ -87,6 +57,11 @@ TEST(CasesSheet, EachAlgorithmWithItsTurnsSolvesTheCaseItsCellPictures) {
       EXPECT_EQ(cells[index].Attribute("data-case"), named.name);
       const std::string pictured = cubetest::ModelMaskedCase(named.algorithm, shown);
       const cubetest::Picture picture = cubetest::Read(pictures[index]);
+      // From above, as every sheet of a last-layer step draws its cases; an
+      // F2L case from its slot's corner.
+      EXPECT_NE(pictures[index].find(set == "f2l" ? R"( data-view="u)" : R"( data-view="top")"),
+                std::string::npos)
+          << named.name;
       for (const auto& [facelet, colour] : picture.stickers) {
         const char expected = pictured[static_cast<std::size_t>(facelet)];
         if (expected != '-') {
@@ -136,8 +111,8 @@ TEST(CasesSheet, CellsComeInTheSetsOrderAndASetMarksTheCasesStillMissing) {
   std::vector<std::string> names;
   for (const HtmlElement& cell : HtmlFind(mixed.out, "//div[contains(@class,'cell')]"))
     names.push_back(cell.Attribute("data-case"));
-  EXPECT_EQ(names, (std::vector<std::string>{"PLL T", "OLL 27", "Case 3 (no name)",
-                                             "Case 4 (no name)", "Not read as notation"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"PLL T", "OLL 27", "Case 1 (no name)",
+                                             "Case 2 (no name)", "Not read as notation"}));
   EXPECT_EQ(HtmlFind(mixed.out, "//li[@class='alg']").at(5).Attribute("data-sequence"),
             "not <b>notation</b>");
   EXPECT_NE(mixed.err.find("line 2, column 1"), std::string::npos) << mixed.err;
@@ -164,6 +139,66 @@ TEST(CasesSheet, CellsComeInTheSetsOrderAndASetMarksTheCasesStillMissing) {
   const ProcessResult none = RunProcess(kCli, {"--page", "--set=zbll"});
   EXPECT_EQ(none.exitCode, 2);
   EXPECT_NE(none.err.find("--names"), std::string::npos) << none.err;
+}
+
+// A set is its cases: a mixed file's algorithms of other cases are no
+// cells but one line at the end, and a line that leaves the whole last
+// layer as it was is the set's skip.
+TEST(CasesSheet, ASetIsItsCasesAndItsSkip) {
+  const std::vector<BuiltInName> plls = SetLines("pll");
+  const std::vector<BuiltInName> olls = SetLines("oll");
+  // The skip first, so that nothing that shares its key joins it.
+  std::string input = "# PLL\nU2\n";
+  for (const BuiltInName& pll : plls) input += pll.algorithm + "\n";
+  input += "# OLL\n";
+  for (std::size_t index = 0; index < 5; ++index) input += olls[index].algorithm + "\n";
+  input += "R U R'\n";  // an F2L case
+  const ProcessResult pll = RunProcess(kCli, {"--page", "--set=pll"}, input);
+  ASSERT_EQ(pll.exitCode, 0) << pll.err;
+  std::vector<std::string> names;
+  for (const HtmlElement& cell : HtmlFind(pll.out, "//div[contains(@class,'cell')]"))
+    names.push_back(cell.Attribute("data-case"));
+  ASSERT_EQ(names.size(), plls.size() + 1);
+  EXPECT_EQ(names.front(), plls.front().name);
+  EXPECT_EQ(names.back(), "PLL skip");
+  EXPECT_EQ(HtmlFind(pll.out, "//div[@data-case='PLL skip']").at(0).Attribute("data-probability"),
+            "1/72");
+  EXPECT_EQ(HtmlFind(pll.out, "//p[@class='summary']").at(0).text, "21 of 21 cases");
+  EXPECT_EQ(HtmlFind(pll.out, "//p[@class='outside']").at(0).text,
+            "Not in this set: 6 algorithms, lines 25\u201330");
+  EXPECT_NE(pll.err.find("not in the set pll: 6 algorithms, lines 25\u201330"), std::string::npos)
+      << pll.err;
+  // A PLL leaves OLL's stickers as they were, but it does something: not
+  // the OLL skip, and not in the set.
+  const ProcessResult oll = RunProcess(kCli, {"--page", "--set=oll"}, input);
+  ASSERT_EQ(oll.exitCode, 0) << oll.err;
+  EXPECT_EQ(HtmlFind(oll.out, "//div[contains(@class,'cell')]").size(), olls.size() + 1);
+  EXPECT_EQ(HtmlFind(oll.out, "//div[@data-case='OLL skip']").at(0).Attribute("data-probability"),
+            "1/216");
+  EXPECT_EQ(HtmlFind(oll.out, "//p[@class='outside']").at(0).text,
+            "Not in this set: 22 algorithms, lines 3\u201323 and 30");
+  EXPECT_EQ(HtmlFind(oll.out, "//div[@data-case='OLL skip']//li").size(), 1u);
+}
+
+// An unnamed case is one number wherever it comes: in every section of a
+// grouped sheet, and the same on a cuber's sheet.
+TEST(CasesSheet, AnUnnamedCaseKeepsOneNumberAcrossSectionsAndLayouts) {
+  const std::string input = "# A\nR U2 D'\nF R\n# B\nF R\nR U2 D'\nD R2\n";
+  const ProcessResult grouped = RunProcess(kCli, {"--page", "--group"}, input);
+  ASSERT_EQ(grouped.exitCode, 0) << grouped.err;
+  std::vector<std::string> headings;
+  for (const HtmlElement& name : HtmlFind(grouped.out, "//span[@class='group-name']"))
+    headings.push_back(name.text);
+  EXPECT_EQ(headings,
+            (std::vector<std::string>{"Case 1 (no name)", "Case 2 (no name)", "Case 2 (no name)",
+                                      "Case 1 (no name)", "Case 3 (no name)"}));
+  const ProcessResult cases = RunProcess(kCli, {"--page", "--layout=cases"}, input);
+  ASSERT_EQ(cases.exitCode, 0) << cases.err;
+  std::vector<std::string> cells;
+  for (const HtmlElement& cell : HtmlFind(cases.out, "//div[contains(@class,'cell')]"))
+    cells.push_back(cell.Attribute("data-case"));
+  EXPECT_EQ(cells,
+            (std::vector<std::string>{"Case 1 (no name)", "Case 2 (no name)", "Case 3 (no name)"}));
 }
 
 }  // namespace

@@ -275,7 +275,12 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   EXPECT_EQ(stages(R"( role="img" data-view="top" data-stage="oll" data-case="OLL 27">)"), 4U);
   // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
   EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);
-  const ProcessResult plain = RunProcess(kCli, {"--page", "R U"});
+  // A sheet reads full notation, and so counts; asked for, the plain
+  // reading lists the spec's lines.
+  const ProcessResult full = RunProcess(kCli, {"--page", "R U"});
+  EXPECT_EQ(full.exitCode, 0);
+  EXPECT_NE(full.out.find("<tr><td><i>(U' R')</i><br>R U<p class=\"counts\">"), std::string::npos);
+  const ProcessResult plain = RunProcess(kCli, {"--page", "--notation=plain", "R U"});
   EXPECT_EQ(plain.exitCode, 0);
   EXPECT_NE(plain.out.find("<tr><td><i>(U' R')</i><br>R U</td>\n<td>"), std::string::npos);
 }

@@ -227,7 +227,7 @@ TEST(SheetStructure, BlankLinesSectionsAndLabelsAreTheFilesOwn) {
     const ProcessResult run = RunProcess(kCli, arguments, input);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Read as full notation, the labelled bad line is named by its own number.
-    EXPECT_EQ(run.err.substr(0, run.err.find(',')), grouped ? "seqshift-cli: line 8" : "");
+    EXPECT_EQ(run.err.substr(0, run.err.find(',')), "seqshift-cli: line 8");
     EXPECT_EQ(AllOf(run.out, section), (std::vector<std::string>{"OLL", "PLL &lt;b&gt;"}));
     EXPECT_EQ(AllOf(run.out, label), (std::vector<std::string>{"Sune", "T &lt;i&gt;", "bad"}));
     // A labelled line's sequence is what follows its label.

@@ -17,6 +17,7 @@ TEST(SheetLine, TellsTheFilesStructureFromItsAlgorithms) {
     const char* heading;
     const char* label;
     const char* algorithm;
+    const char* note = "";
   };
   const Case cases[] = {
       {"", Kind::Blank, "", "", ""},
@@ -34,6 +35,15 @@ TEST(SheetLine, TellsTheFilesStructureFromItsAlgorithms) {
       {": R U", Kind::Algorithm, "", "", "R U"},
       {"R U R' U'", Kind::Algorithm, "", "", "R U R' U'"},
       {" R U # not a heading", Kind::Algorithm, "", "", " R U # not a heading"},
+      // A label with nothing after it, or only a comment, is the cuber's
+      // note, no algorithm; a comment before moves is notation's.
+      {"see https://example.org/algs for more ", Kind::Note, "", "", "",
+       "see https://example.org/algs for more"},
+      {"Sune:", Kind::Note, "", "", "", "Sune:"},
+      {" : 　", Kind::Note, "", "", "", ":"},
+      {"Mine: // later // still later", Kind::Note, "", "", "", "Mine: // later // still later"},
+      {"Mine: // first R U", Kind::Algorithm, "", "Mine", "// first R U"},
+      {"Mine: //", Kind::Note, "", "", "", "Mine: //"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.line);
@@ -42,6 +52,7 @@ TEST(SheetLine, TellsTheFilesStructureFromItsAlgorithms) {
     EXPECT_EQ(read.heading, row.heading);
     EXPECT_EQ(read.label, row.label);
     EXPECT_EQ(read.algorithm, row.algorithm);
+    EXPECT_EQ(read.note, row.note);
   }
 }
 
