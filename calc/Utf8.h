@@ -61,4 +61,22 @@ inline void AppendUtf8(std::string& out, char32_t codePoint) {
   }
 }
 
+// `text` with every byte that is not part of valid UTF-8 made U+FFFD, for
+// a file that must be UTF-8 whatever it holds.
+inline std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DecodeUtf8(text.substr(at)).length;
+    if (length == 0) {
+      valid += "\uFFFD";
+      ++at;
+    } else {
+      valid.append(text.substr(at, length));
+      at += length;
+    }
+  }
+  return valid;
+}
+
 }  // namespace seqshift

@@ -1,84 +1,28 @@
 #include "cli/CaseData.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 #include "calc/Utf8.h"
+#include "cli/JsonText.h"
 
 namespace seqshift {
 
 namespace {
 
-using JsonValue = nlohmann::ordered_json;
-
-// `text` with every byte that is not UTF-8 made U+FFFD.
-std::string ValidUtf8(std::string_view text) {
-  std::string valid;
-  valid.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = DecodeUtf8(text.substr(at)).length;
-    if (length == 0) {
-      valid += "\uFFFD";
-      ++at;
-    } else {
-      valid.append(text.substr(at, length));
-      at += length;
-    }
-  }
-  return valid;
-}
-
-JsonValue Text(std::string_view text) {
-  return ValidUtf8(text);
-}
-
-JsonValue TextOrNull(std::string_view text) {
-  return text.empty() ? JsonValue(nullptr) : Text(text);
-}
-
-// `value` as JSON text indented by `indent` spaces, for a place that deep
-// in a document.
-std::string Indented(const JsonValue& value, std::size_t indent) {
-  const std::string dumped = value.dump(2);
-  std::string indented(indent, ' ');
-  for (const char c : dumped) {
-    indented += c;
-    if (c == '\n') indented.append(indent, ' ');
-  }
-  return indented;
-}
-
-// Appends `value` to `list`, the inside of a JSON array `indent` deep.
-void AppendItem(std::string& list, const JsonValue& value, std::size_t indent) {
-  list += list.empty() ? "\n" : ",\n";
-  list += Indented(value, indent);
-}
-
-// The whole array whose inside is `list`, closed at `indent` - 2.
-std::string Array(const std::string& list, std::size_t indent) {
-  if (list.empty()) return "[]";
-  std::string array = "[";
-  array += list;
-  array += '\n';
-  array.append(indent - 2, ' ');
-  array += ']';
-  return array;
-}
-
-JsonValue AlgorithmJson(const ExportedAlgorithm& algorithm) {
-  JsonValue made = {{"sequence", Text(algorithm.sequence)},
-                    {"label", Text(algorithm.label)},
-                    {"before", Text(algorithm.before)},
-                    {"after", Text(algorithm.after)}};
+std::string AlgorithmJson(const ExportedAlgorithm& algorithm) {
+  constexpr std::size_t kIndent = 10;
+  std::string made;
+  json::AddMember(made, "sequence", json::String(algorithm.sequence), kIndent);
+  json::AddMember(made, "label", json::String(algorithm.label), kIndent);
+  json::AddMember(made, "before", json::String(algorithm.before), kIndent);
+  json::AddMember(made, "after", json::String(algorithm.after), kIndent);
   if (algorithm.counts) {
-    made["htm"] = (*algorithm.counts)[0];
-    made["stm"] = (*algorithm.counts)[1];
-    made["qtm"] = (*algorithm.counts)[2];
-    made["etm"] = (*algorithm.counts)[3];
+    constexpr std::string_view kMetrics[] = {"htm", "stm", "qtm", "etm"};
+    for (std::size_t metric = 0; metric < 4; ++metric)
+      json::AddMember(made, kMetrics[metric], json::Number((*algorithm.counts)[metric]), kIndent);
   }
-  made["player"] = TextOrNull(algorithm.player);
-  return made;
+  json::AddMember(made, "player", json::StringOrNull(algorithm.player), kIndent);
+  return json::Object(made, kIndent);
 }
 
 // One CSV field: quoted, its quotes doubled, when it holds a comma, a quote
@@ -134,7 +78,7 @@ std::string CategoryOf(std::string_view stage) {
 
 CaseData::CaseData(const std::optional<std::string>& set) {
   json_ = "{\n  \"set\": ";
-  json_ += set ? JsonValue(Text(*set)).dump() : std::string("null");
+  json_ += set ? json::String(*set) : std::string("null");
   json_ += ",\n  \"cases\": ";
   AppendRow(csv_, {"stage", "name", "probability", "key", "picture", "sequence", "label", "before",
                    "after", "subset", "facelets", "setup", "missing", "htm", "stm", "qtm", "etm",
@@ -142,24 +86,23 @@ CaseData::CaseData(const std::optional<std::string>& set) {
 }
 
 void CaseData::AddCase(const ExportedCase& exported) {
-  JsonValue algorithms = JsonValue::array();
+  constexpr std::size_t kIndent = 6;
+  std::string algorithms;
   for (const ExportedAlgorithm& algorithm : exported.algorithms)
-    algorithms.push_back(AlgorithmJson(algorithm));
-  const JsonValue made = {{"stage", Text(exported.stage)},
-                          {"name", Text(exported.name)},
-                          {"named", exported.named},
-                          {"probability", TextOrNull(exported.probability)},
-                          {"key", Text(exported.key)},
-                          {"picture", Text(exported.picture)},
-                          {"missing", exported.missing},
-                          {"subset", Text(exported.subset)},
-                          {"facelets", Text(exported.facelets)},
-                          {"setup", Text(exported.setup)},
-                          {"algorithms", std::move(algorithms)}};
-  std::string cases;
-  AppendItem(cases, made, 4);
-  json_ += cases_++ == 0 ? "[" : ",";
-  json_ += cases;
+    json::AddItem(algorithms, AlgorithmJson(algorithm), kIndent + 2);
+  std::string made;
+  json::AddMember(made, "stage", json::String(exported.stage), kIndent);
+  json::AddMember(made, "name", json::String(exported.name), kIndent);
+  json::AddMember(made, "named", json::Bool(exported.named), kIndent);
+  json::AddMember(made, "probability", json::StringOrNull(exported.probability), kIndent);
+  json::AddMember(made, "key", json::String(exported.key), kIndent);
+  json::AddMember(made, "picture", json::String(exported.picture), kIndent);
+  json::AddMember(made, "missing", json::Bool(exported.missing), kIndent);
+  json::AddMember(made, "subset", json::String(exported.subset), kIndent);
+  json::AddMember(made, "facelets", json::String(exported.facelets), kIndent);
+  json::AddMember(made, "setup", json::String(exported.setup), kIndent);
+  json::AddMember(made, "algorithms", json::Array(algorithms, kIndent + 2), kIndent);
+  json::AddItem(cases_, json::Object(made, kIndent), kIndent - 2);
 
   if (exported.algorithms.empty()) AppendAlgorithmRow(csv_, exported, {});
   for (const ExportedAlgorithm& algorithm : exported.algorithms)
@@ -179,8 +122,10 @@ void CaseData::AddCase(const ExportedCase& exported) {
     auto inSubset = std::find_if(subsets.begin(), subsets.end(),
                                  [&](const Subset& each) { return each.name == subset; });
     if (inSubset == subsets.end()) inSubset = subsets.insert(subsets.end(), {subset, {}});
-    AppendItem(inSubset->algorithms,
-               JsonValue{{"name", Text(exported.name)}, {"algorithm", *algorithm.writtenOut}}, 8);
+    std::string named;
+    json::AddMember(named, "name", json::String(exported.name), 10);
+    json::AddMember(named, "algorithm", json::String(*algorithm.writtenOut), 10);
+    json::AddItem(inSubset->algorithms, json::Object(named, 10), 8);
     if (!headed) {
       algTrainer_ += "# ";
       algTrainer_ += ValidUtf8(exported.name);
@@ -194,11 +139,11 @@ void CaseData::AddCase(const ExportedCase& exported) {
 
 void CaseData::AddNotInSet(const std::vector<ExportedAlgorithm>& algorithms) {
   for (const ExportedAlgorithm& algorithm : algorithms) {
-    AppendItem(notInSet_,
-               JsonValue{{"sequence", Text(algorithm.sequence)},
-                         {"label", Text(algorithm.label)},
-                         {"line", algorithm.line}},
-               4);
+    std::string made;
+    json::AddMember(made, "sequence", json::String(algorithm.sequence), 6);
+    json::AddMember(made, "label", json::String(algorithm.label), 6);
+    json::AddMember(made, "line", json::Number(algorithm.line), 6);
+    json::AddItem(notInSet_, json::Object(made, 6), 4);
     AppendRow(csv_, {"", "Not in this set", "", "", "", algorithm.sequence, algorithm.label, "", "",
                      "", "", "", "", "", "", "", "", ""});
   }
@@ -206,7 +151,10 @@ void CaseData::AddNotInSet(const std::vector<ExportedAlgorithm>& algorithms) {
 
 void CaseData::AddUnread(const std::vector<ExportedAlgorithm>& texts) {
   for (const ExportedAlgorithm& text : texts) {
-    AppendItem(unread_, JsonValue{{"text", Text(text.sequence)}, {"label", Text(text.label)}}, 4);
+    std::string made;
+    json::AddMember(made, "text", json::String(text.sequence), 6);
+    json::AddMember(made, "label", json::String(text.label), 6);
+    json::AddItem(unread_, json::Object(made, 6), 4);
     AppendRow(csv_, {"", "Not read as notation", "", "", "", text.sequence, text.label, "", "", "",
                      "", "", "", "", "", "", "", ""});
   }
@@ -214,33 +162,28 @@ void CaseData::AddUnread(const std::vector<ExportedAlgorithm>& texts) {
 
 std::string CaseData::Json() const {
   std::string json = json_;
-  json += cases_ == 0 ? "[]" : "\n  ]";
+  json += json::Array(cases_, 4);
   json += ",\n  \"notInSet\": ";
-  json += Array(notInSet_, 4);
+  json += json::Array(notInSet_, 4);
   json += ",\n  \"unread\": ";
-  json += Array(unread_, 4);
+  json += json::Array(unread_, 4);
   json += "\n}\n";
   return json;
 }
 
 std::string CaseData::Cubedex() const {
-  std::string json = "{";
-  for (std::size_t category = 0; category < cubedex_.size(); ++category) {
-    json += category == 0 ? "\n  " : ",\n  ";
-    json += JsonValue(cubedex_[category].name).dump();
-    json += ": [";
-    const std::vector<Subset>& subsets = cubedex_[category].subsets;
-    for (std::size_t subset = 0; subset < subsets.size(); ++subset) {
-      json += subset == 0 ? "\n    {\n      \"subset\": " : ",\n    {\n      \"subset\": ";
-      json += JsonValue(subsets[subset].name).dump();
-      json += ",\n      \"algorithms\": ";
-      json += Array(subsets[subset].algorithms, 8);
-      json += "\n    }";
+  std::string categories;
+  for (const Category& category : cubedex_) {
+    std::string subsets;
+    for (const Subset& subset : category.subsets) {
+      std::string made;
+      json::AddMember(made, "subset", json::String(subset.name), 6);
+      json::AddMember(made, "algorithms", json::Array(subset.algorithms, 8), 6);
+      json::AddItem(subsets, json::Object(made, 6), 4);
     }
-    json += "\n  ]";
+    json::AddMember(categories, category.name, json::Array(subsets, 4), 2);
   }
-  json += cubedex_.empty() ? "}\n" : "\n}\n";
-  return json;
+  return json::Object(categories, 2) + "\n";
 }
 
 }  // namespace seqshift

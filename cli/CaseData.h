@@ -85,8 +85,8 @@ class CaseData {
     std::vector<Subset> subsets;
   };
 
-  std::string json_;  // up to the end of the cases
-  std::size_t cases_ = 0;
+  std::string json_;   // up to the cases
+  std::string cases_;  // each case, as the inside of their array
   std::string notInSet_;
   std::string unread_;
   std::string csv_;

@@ -1,6 +1,7 @@
 #include "cli/CasesSheet.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "cli/AlgorithmSheet.h"
 #include "cli/ErrorReport.h"
@@ -40,8 +41,9 @@ void CasesSheet::Write(OutputStream& out, std::FILE* errors) {
     }
     out.Write(sheet::CasesEnd(notInSet));
   } catch (const std::bad_alloc&) {
-    if (!out.Failed()) WriteCutShortEnd(out, "out of memory (drawing the cases)");
-    throw;
+    constexpr std::string_view kWhy = "out of memory (drawing the cases)";
+    if (!out.Failed()) WriteCutShortEnd(out, kWhy);
+    throw std::runtime_error(std::string(kWhy));
   }
 }
 

@@ -5,7 +5,10 @@
 // half a line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <string>
@@ -97,16 +100,23 @@ TEST(AllocationFailure, EveryAllocationOfOneListingFailsCleanly) {
 }
 
 // A layout that holds its sequences to the end, failing at any allocation,
-// says what ran out: holding the layout, or listing or reading a line.
+// says what ran out: holding the layout, or listing or reading a line, or
+// drawing the cases. A cases sheet it cut short is closed with its notice;
+// an export says how many files it wrote.
 TEST(AllocationFailure, AHeldLayoutOutOfMemorySaysWhatRanOut) {
   const std::regex clearMessage(
-      "seqshift-cli: (out of memory|(line|argument) [0-9]+: out of memory \\(((reading|listing) "
-      "a sequence of [0-9]+ bytes|holding a (grouped|cases) sheet of [0-9]+ sequences until the "
-      "end)\\))\n");
+      "seqshift-cli: (out of memory|out of memory \\(drawing the cases\\)|(line|argument) [0-9]+: "
+      "out of memory \\(((reading|listing) a sequence of [0-9]+ bytes|holding (a (grouped|cases) "
+      "sheet|an export) of [0-9]+ sequences until the end)\\))\n");
   const std::string text = "R U R'\n# OLL\nSune: R U R' U R U2 R'\nnot < notation\n";
-  for (const std::string layout : {"--layout=grouped", "--layout=cases"}) {
+  const std::string exported = "--export=" + (std::filesystem::temp_directory_path() /
+                                              ("seqshift-allocation-" + std::to_string(::getpid())))
+                                                 .string();
+  for (const std::string& layout :
+       {std::string("--layout=grouped"), std::string("--layout=cases"), exported}) {
     SCOPED_TRACE(layout);
-    const std::vector<std::string_view> arguments{"--page", layout};
+    std::vector<std::string_view> arguments{"--page", layout};
+    if (layout == exported) arguments.erase(arguments.begin());
     const CliRun whole = RunCliInProcess(arguments, text, Pcre2EngineFactory());
     ASSERT_EQ(whole.status, 0) << whole.err;
     std::size_t allocations = 0;
@@ -126,8 +136,26 @@ TEST(AllocationFailure, AHeldLayoutOutOfMemorySaysWhatRanOut) {
       }
       EXPECT_EQ(run.status, 1);
       EXPECT_TRUE(std::regex_search(run.err, clearMessage)) << run.err;
+      if (layout == "--layout=cases" && !run.out.empty()) {
+        // The last line of the error output says why; so does the sheet.
+        const std::size_t why = run.err.rfind("seqshift-cli: ") + 14;
+        EXPECT_TRUE(run.out.starts_with("<!DOCTYPE html>")) << run.out;
+        EXPECT_TRUE(run.out.ends_with(
+            "This sheet is incomplete: " + run.err.substr(why, run.err.size() - why - 1) +
+            "</p>\n</body>\n</html>\n"))
+            << run.out.substr(run.out.size() > 300 ? run.out.size() - 300 : 0) << run.err;
+      }
+      // Once it began to write, an export says how far it got.
+      if (layout == exported && !run.out.empty()) {
+        EXPECT_TRUE(std::regex_match(run.out, std::regex("wrote [0-9]+ files to '[^']*' \\([0-9]+ "
+                                                         "unchanged, 0 failed; then memory ran "
+                                                         "out\\)\n")))
+            << run.out;
+        EXPECT_TRUE(run.err.ends_with("\nseqshift-cli: out of memory\n")) << run.err;
+      }
     }
   }
+  std::filesystem::remove_all(exported.substr(std::string("--export=").size()));
 }
 
 // The helper thread only saves time: when its allocations fail, at its start
