@@ -1,6 +1,8 @@
 #include "fields/FontCells.h"
 
+#include <QGlyphRun>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -26,8 +28,47 @@ bool StandsAlone(char16_t unit) {
 
 }  // namespace
 
+void FontCells::Extent::Include(const Extent& other) {
+  ascent = std::max(ascent, other.ascent);
+  descent = std::max(descent, other.descent);
+}
+
 FontCells::FontCells(const QFont& font)
-    : font_(font), metrics_(font), asciiAdvance_(UniformAsciiAdvance(metrics_)) {}
+    : font_(font),
+      metrics_(font),
+      raw_(QRawFont::fromFont(font)),
+      asciiAdvance_(UniformAsciiAdvance(metrics_)) {}
+
+FontCells::Extent FontCells::ShapedExtent(const QString& text) const {
+  QTextLayout layout(text, font_);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  Extent extent;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    extent.Include({font.ascent(), font.descent()});
+  }
+  return extent;
+}
+
+FontCells::Extent FontCells::ExtentOf(QStringView text) const {
+  if (text.isEmpty()) return {};
+  if (!std::all_of(text.begin(), text.end(), [](QChar c) { return StandsAlone(c.unicode()); })) {
+    return ShapedExtent(text.toString());
+  }
+  if (extents_.empty()) extents_.assign(0x10000, Extent{-1, 0});
+  Extent extent;
+  for (const QChar c : text) {
+    Extent& known = extents_[c.unicode()];
+    if (known.ascent < 0) {
+      // The field's font draws what it holds; a fallback font the rest.
+      known = raw_.supportsCharacter(c) ? FontExtent() : ShapedExtent(QString(c));
+    }
+    extent.Include(known);
+  }
+  return extent;
+}
 
 qreal FontCells::WidthOf(QStringView text) const {
   if (!std::all_of(text.begin(), text.end(), [](QChar c) { return StandsAlone(c.unicode()); })) {

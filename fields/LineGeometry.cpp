@@ -1,5 +1,8 @@
 #include "fields/LineGeometry.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 
@@ -63,6 +66,28 @@ LineGeometry::LineGeometry(const FontCells& cells, QStringView line) : cells_(&c
     width_ += cells.WidthOf(line.sliced(start, end - start));
     start = end;
   }
+}
+
+const FontCells::Extent& LineGeometry::TextExtent() const {
+  if (extent_) return *extent_;
+  FontCells::Extent extent;
+  if (line_.isEmpty()) {
+  } else if (IsGrid()) {
+    // Printable ASCII, all in the field's own font.
+    extent = cells_->FontExtent();
+  } else if (bidi_) {
+    for (const QGlyphRun& run : bidi_->glyphRuns()) {
+      const QRawFont font = run.rawFont();
+      extent.Include({font.ascent(), font.descent()});
+    }
+  } else {
+    for (std::size_t chunk = 0; chunk < chunks_.size(); ++chunk) {
+      const qsizetype start = chunks_[chunk].start;
+      extent.Include(cells_->ExtentOf(line_.sliced(start, ChunkEnd(chunk) - start)));
+    }
+  }
+  extent_ = extent;
+  return *extent_;
 }
 
 std::size_t LineGeometry::ChunkOf(qsizetype position) const {

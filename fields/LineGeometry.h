@@ -5,7 +5,7 @@
 #include <QTextLayout>
 
 #include <memory>
-
+#include <optional>
 #include <vector>
 
 #include "fields/FontCells.h"
@@ -37,6 +37,9 @@ class LineGeometry {
   LineGeometry(const FontCells& cells, QStringView line);
 
   qreal Width() const { return width_; }
+  // How far the line's text reaches above and below its baseline (see
+  // FontCells::Extent), worked out when first asked for.
+  const FontCells::Extent& TextExtent() const;
   // For a line with right-to-left text, Qt's layout of it, which its field
   // draws whole; null for any other line, drawn piece by piece.
   const QTextLayout* BidiLayout() const { return bidi_.get(); }
@@ -72,6 +75,7 @@ class LineGeometry {
   // Grapheme boundaries, for a line that is not a grid.
   std::unique_ptr<QTextBoundaryFinder> graphemes_;
   std::unique_ptr<QTextLayout> bidi_;
+  mutable std::optional<FontCells::Extent> extent_;
 };
 
 }  // namespace seqshift

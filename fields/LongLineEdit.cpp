@@ -69,12 +69,20 @@ QStyleOptionFrame LongLineEdit::FrameOption() const {
   return option;
 }
 
+// As QLineEdit places its line: centred by the glyphs' fonts (never less
+// than the field font's height), its baseline where the field font's would
+// be, and as tall as its fonts make it, so that a fallback font's taller
+// glyphs raise the line and stretch the caret.
 QRectF LongLineEdit::LineRect() const {
   const QStyleOptionFrame option = FrameOption();
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-  const qreal height = QFontMetricsF(font()).height();
-  const qreal top = contents.y() + std::floor((contents.height() - height + 1) / 2);
-  return {contents.x() + kTextInset, top, contents.width() - 2 * kTextInset, height};
+  const QFontMetrics metrics(font());
+  const FontCells::Extent glyphs = control_->GlyphsExtentOf(0);
+  const int centred = std::max(metrics.height(), qRound(glyphs.ascent + glyphs.descent));
+  const int baseline = contents.y() + (contents.height() - centred + 1) / 2 + metrics.ascent();
+  const TextControl::LineBox box = control_->BoxOf(0);
+  return {contents.x() + kTextInset, static_cast<qreal>(baseline - qRound(box.ascent)),
+          contents.width() - 2 * kTextInset, box.Height()};
 }
 
 QSize LongLineEdit::sizeHint() const {
@@ -103,7 +111,7 @@ QRectF LongLineEdit::CaretRectAt(qsizetype position) const {
 
 QRect LongLineEdit::InputMethodRect(const QRectF& caret) const {
   return {qRound(caret.x()) - kInputMethodCaretWidth / 2, qRound(caret.y()), kInputMethodCaretWidth,
-          static_cast<int>(control_->ComposingLineHeight()) + 1};
+          static_cast<int>(caret.height()) + 1};
 }
 
 // As QLineEdit scrolls: `position` stays in view, and no space is left after
@@ -174,7 +182,7 @@ void LongLineEdit::paintEvent(QPaintEvent* /*event*/) {
   const LinePainter painted{control_->Layout().Geometry(0),
                             control_->Layout().ShownLine(0),
                             QPointF(line.x() - scroll_, line.y()),
-                            QFontMetricsF(font()).ascent(),
+                            control_->BoxOf(0).ascent,
                             line.height(),
                             scroll_,
                             scroll_ + line.width(),

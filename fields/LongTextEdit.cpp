@@ -53,11 +53,34 @@ qreal LongTextEdit::LineHeight() const {
   return std::ceil(metrics.ascent() + metrics.descent());
 }
 
+// A line's own height, as a plain-text edit lays it out: its fonts' (a
+// fallback font's taller glyphs make it taller), the composition's on the
+// caret's line.
+qreal LongTextEdit::HeightOf(qsizetype line) const {
+  return control_->BoxOf(line).Height();
+}
+
+// How many lines from the top one may be in view, the shortest lines
+// being the field font's.
+qsizetype LongTextEdit::Reach() const {
+  return static_cast<qsizetype>(viewport()->height() / LineHeight()) + 2;
+}
+
 // Where a line's top is: the document margin is above the first line, and
-// scrolls away with it, as in a plain-text edit.
+// scrolls away with it, as in a plain-text edit. The lines from the top one
+// stack by their own heights; those beyond the view's reach, which a
+// plain-text edit does not lay out either, by the field font's.
 qreal LongTextEdit::LineTop(qsizetype line) const {
   const qsizetype top = verticalScrollBar()->value();
-  return (top == 0 ? kMargin : 0) + static_cast<qreal>(line - top) * LineHeight();
+  qreal y = top == 0 ? kMargin : 0;
+  if (line >= top) {
+    const qsizetype stacked = std::min(line, top + Reach());
+    for (qsizetype above = top; above < stacked; ++above) y += HeightOf(above);
+    return y + static_cast<qreal>(line - stacked) * LineHeight();
+  }
+  const qsizetype stacked = std::max(line, top - Reach());
+  for (qsizetype above = stacked; above < top; ++above) y -= HeightOf(above);
+  return y - static_cast<qreal>(stacked - line) * LineHeight();
 }
 
 // --- Where things are ------------------------------------------------------
@@ -65,9 +88,19 @@ qreal LongTextEdit::LineTop(qsizetype line) const {
 qsizetype LongTextEdit::PositionAt(QPoint point) const {
   const LinedText& text = control_->Lines();
   const qsizetype top = verticalScrollBar()->value();
-  const qreal y = point.y() - (top == 0 ? kMargin : 0);
-  const auto row = static_cast<qsizetype>(std::floor(y / LineHeight()));
-  const qsizetype line = std::clamp<qsizetype>(top + row, 0, text.LineCount() - 1);
+  qreal y = point.y() - (top == 0 ? kMargin : 0);
+  qsizetype line = top;
+  if (y < 0) {
+    line += static_cast<qsizetype>(std::floor(y / LineHeight()));
+  } else {
+    // Down the lines in reach by their own heights, past them by the font's.
+    while (line + 1 < text.LineCount() && line - top < Reach() && y >= HeightOf(line)) {
+      y -= HeightOf(line);
+      ++line;
+    }
+    if (line - top >= Reach()) line += static_cast<qsizetype>(std::floor(y / LineHeight()));
+  }
+  line = std::clamp<qsizetype>(line, 0, text.LineCount() - 1);
   const qreal x = point.x() - kMargin + horizontalScrollBar()->value();
   return text.LineStart(line) + control_->Layout().Geometry(line).PositionAt(x);
 }
@@ -76,17 +109,14 @@ QRectF LongTextEdit::CaretRectAt(qsizetype position) const {
   position = std::clamp<qsizetype>(position, 0, control_->Text().size());
   const qsizetype line = control_->Lines().LineOf(position);
   const qreal x = kMargin + control_->XOf(position) - horizontalScrollBar()->value();
-  return QRectF(x, LineTop(line), 1, LineHeight()).toRect();
+  return QRectF(x, LineTop(line), 1, HeightOf(line)).toRect();
 }
 
-// Input methods hear of the caret in the field's coordinates; while
-// composing, as tall as a plain-text edit lays out the line with the
-// composition's fonts in it. They hear only of changes, so the height
-// changes when Qt's would.
+// Input methods hear of the caret in the field's coordinates, as tall as
+// its line with the composition's fonts in it. They hear only of changes,
+// so the height changes when Qt's would.
 QRect LongTextEdit::InputMethodRect(const QRectF& caret) const {
-  QRectF rect = caret;
-  if (!control_->Composition().IsEmpty()) rect.setHeight(control_->ComposingLineHeight());
-  return rect.toRect().translated(viewport()->pos());
+  return caret.toRect().translated(viewport()->pos());
 }
 
 void LongTextEdit::MakeVisible(qsizetype position) {
@@ -95,9 +125,15 @@ void LongTextEdit::MakeVisible(qsizetype position) {
   QScrollBar* vertical = verticalScrollBar();
   if (line < vertical->value()) {
     vertical->setValue(static_cast<int>(line));
-  } else if (LineTop(line) + LineHeight() > viewport()->height()) {
-    const auto fitting = static_cast<qsizetype>(viewport()->height() / LineHeight());
-    vertical->setValue(static_cast<int>(line - fitting + 1));
+  } else if (LineTop(line) + HeightOf(line) > viewport()->height()) {
+    // The line at the view's foot, and as many before it as fit whole.
+    qsizetype top = line;
+    qreal used = HeightOf(line);
+    while (top > 0 && line - top < Reach() && used + HeightOf(top - 1) <= viewport()->height()) {
+      used += HeightOf(top - 1);
+      --top;
+    }
+    vertical->setValue(static_cast<int>(top));
   }
   QScrollBar* horizontal = horizontalScrollBar();
   qreal x = control_->XOf(position);
@@ -121,7 +157,7 @@ qsizetype LongTextEdit::ScrollPage(bool down, qsizetype line, qreal caretTop) {
   qsizetype target = line;
   if (down) {
     qsizetype firstPartial = top;
-    while (firstPartial < lines && LineTop(firstPartial) + LineHeight() <= height - 1) {
+    while (firstPartial < lines && LineTop(firstPartial) + HeightOf(firstPartial) <= height - 1) {
       ++firstPartial;
     }
     const bool atEnd = firstPartial >= lines;
@@ -208,8 +244,6 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
   painter.setFont(font());
   const LinedText& text = control_->Lines();
   const QPalette& colors = palette();
-  const qreal lineHeight = LineHeight();
-  const qreal ascent = QFontMetricsF(font()).ascent();
   const qreal left = horizontalScrollBar()->value();
   const QRect area = event->rect();
   const qsizetype selectionStart = control_->SelectionStart();
@@ -218,17 +252,21 @@ void LongTextEdit::paintEvent(QPaintEvent* event) {
   const qsizetype caretLine = text.LineOf(cursor);
   const PreeditArea& composition = control_->Composition();
 
+  // Each line below the last, as tall as its fonts make it.
+  qreal next = LineTop(verticalScrollBar()->value());
   for (qsizetype line = verticalScrollBar()->value(); line < text.LineCount(); ++line) {
-    const qreal top = LineTop(line);
+    const qreal top = next;
     if (top > area.bottom()) break;
-    if (top + lineHeight < area.top()) continue;
+    const TextControl::LineBox box = control_->BoxOf(line);
+    next = top + box.Height();
+    if (next < area.top()) continue;
     const qsizetype start = text.LineStart(line);
     const bool composing = line == caretLine && !composition.IsEmpty();
     const LinePainter painted{control_->Layout().Geometry(line),
                               control_->Layout().ShownLine(line),
                               QPointF(kMargin - left, top),
-                              ascent,
-                              lineHeight,
+                              box.ascent,
+                              box.Height(),
                               left + area.left() - kMargin,
                               left + area.right() + 1 - kMargin,
                               composing ? &composition : nullptr,

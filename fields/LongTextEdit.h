@@ -86,7 +86,10 @@ class LongTextEdit : public QAbstractScrollArea, private TextView {
   qsizetype ScrollPage(bool down, qsizetype line, qreal caretTop) override;
   QRect InputMethodRect(const QRectF& caret) const override;
 
+  // The field font's line height, and one line's own.
   qreal LineHeight() const;
+  qreal HeightOf(qsizetype line) const;
+  qsizetype Reach() const;
   qreal LineTop(qsizetype line) const;
   void UpdateScrollBars();
 

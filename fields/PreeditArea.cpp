@@ -1,6 +1,7 @@
 #include "fields/PreeditArea.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QPainter>
 #include <QTextCharFormat>
@@ -48,13 +49,20 @@ qreal PreeditArea::CaretX() const {
   return layout_.lineAt(0).cursorToX(static_cast<int>(caret_));
 }
 
-qreal PreeditArea::LineHeightBeside(const QFont& font, bool alone) const {
-  const QFontMetricsF metrics(font);
-  if (text_.isEmpty()) return std::ceil(metrics.ascent() + metrics.descent());
+FontCells::Extent PreeditArea::LineExtent() const {
+  if (text_.isEmpty()) return {};
   const QTextLine line = layout_.lineAt(0);
-  if (alone) return std::ceil(line.ascent() + line.descent());
-  return std::ceil(std::max(metrics.ascent(), line.ascent()) +
-                   std::max(metrics.descent(), line.descent()));
+  return {line.ascent(), line.descent()};
+}
+
+FontCells::Extent PreeditArea::TextExtent() const {
+  FontCells::Extent extent;
+  if (text_.isEmpty()) return extent;
+  for (const QGlyphRun& run : layout_.glyphRuns()) {
+    const QRawFont font = run.rawFont();
+    extent.Include({font.ascent(), font.descent()});
+  }
+  return extent;
 }
 
 void PreeditArea::Draw(QPainter& painter, QPointF topLeft) const {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "fields/FontCells.h"
+
 class QInputMethodEvent;
 class QPainter;
 
@@ -23,10 +25,11 @@ class PreeditArea {
   bool IsEmpty() const { return text_.isEmpty(); }
   const QString& Text() const { return text_; }
   qreal Width() const { return width_; }
-  // The height of a line that holds the composition beside text in `font`,
-  // or alone when `alone`: the highest ascent and the deepest descent of the
-  // fonts in it, as Qt lays out a line. Without a composition, `font`'s.
-  qreal LineHeightBeside(const QFont& font, bool alone) const;
+  // How far the composition's line reaches above and below its baseline,
+  // as Qt lays it out (never less than its font's); and its text alone, by
+  // the fonts of its glyphs. Zero without a composition.
+  FontCells::Extent LineExtent() const;
+  FontCells::Extent TextExtent() const;
   // The caret's x inside the composition, and whether the input method shows it.
   qreal CaretX() const;
   bool CaretShown() const { return caretShown_; }

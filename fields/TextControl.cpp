@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "fields/WordRules.h"
@@ -789,8 +790,21 @@ QRectF TextControl::CaretRect() const {
   return view_->CaretRectAt(cursor_).translated(preedit_.CaretX(), 0);
 }
 
-qreal TextControl::ComposingLineHeight() const {
-  return preedit_.LineHeightBeside(field_->font(), text_.Line(LineOf(cursor_)).isEmpty());
+qreal TextControl::LineBox::Height() const {
+  return std::ceil(ascent + descent);
+}
+
+TextControl::LineBox TextControl::BoxOf(qsizetype line) const {
+  FontCells::Extent extent = layout_.Cells().FontExtent();
+  extent.Include(layout_.Geometry(line).TextExtent());
+  if (line == LineOf(cursor_)) extent.Include(preedit_.LineExtent());
+  return {extent.ascent, extent.descent};
+}
+
+FontCells::Extent TextControl::GlyphsExtentOf(qsizetype line) const {
+  FontCells::Extent extent = layout_.Geometry(line).TextExtent();
+  if (line == LineOf(cursor_)) extent.Include(preedit_.TextExtent());
+  return extent;
 }
 
 void TextControl::DrawCarets(QPainter& painter, const QPalette& colors) const {

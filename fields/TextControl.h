@@ -118,8 +118,18 @@ class TextControl : public QObject {
   const TextLayout& Layout() const { return layout_; }
   qreal XOf(qsizetype position) const;
   const PreeditArea& Composition() const { return preedit_; }
-  // The height of the caret's line with the composition in it.
-  qreal ComposingLineHeight() const;
+  // Line `line` as Qt's text layout stacks it: its ascent the highest and
+  // its descent the deepest of the field's font, its text's fonts and, on
+  // the caret's line, the composition's.
+  struct LineBox {
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal Height() const;
+  };
+  LineBox BoxOf(qsizetype line) const;
+  // How far the glyphs of line `line` (and the composition on the caret's
+  // line) reach, by their own fonts alone: what a line edit centres.
+  FontCells::Extent GlyphsExtentOf(qsizetype line) const;
   // The caret as drawn: inside the composition while there is one.
   QRectF CaretRect() const;
   // Draws the caret, when it shows, and where a drag would drop.

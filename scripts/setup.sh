@@ -17,8 +17,10 @@ packages=(
   libxml2-dev
   # manual pages from --help, icons from the SVG, the Debian package
   help2man librsvg2-bin dpkg-dev file
-  # the window's fonts
-  fonts-liberation fonts-ipafont-gothic
+  # the window's fonts; and for the tests, fallback fonts most desktops
+  # have (Ghostscript's, LibreOffice's), whose taller glyphs the fields'
+  # lines must follow as Qt's do
+  fonts-liberation fonts-ipafont-gothic fonts-droid-fallback fonts-noto-mono
   # tests: a virtual display and its tools, a browser for the pictures and
   # a reader of the pages it prints, the sanitized build, the package's checks
   xvfb xauth xdotool xclip libxcb1-dev chromium poppler-utils

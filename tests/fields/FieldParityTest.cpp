@@ -210,15 +210,12 @@ bool NeedsFallbackFonts(const QString& text) {
   return false;
 }
 
-// Input methods hear only of changes to the caret's rectangle, and a
-// composition's fonts change its height in Qt's fields: the height must be
-// Qt's exactly. Deliberate: where the text itself needs fallback fonts, ours
-// keeps the field's line height where Qt's line grows (and moves down a
-// pixel or two).
-bool Near(const QRect& a, const QRect& b, bool fallbackText) {
-  const int heightSlack = fallbackText ? 2 : 0;
-  return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2 &&
-         std::abs(a.height() - b.height()) <= heightSlack;
+// Input methods hear only of changes to the caret's rectangle, and the
+// fonts that draw a line (a composition's, or fallback fonts for what the
+// field's font lacks) change its height in Qt's fields: the height must be
+// Qt's exactly, whatever fonts the machine has.
+bool Near(const QRect& a, const QRect& b) {
+  return std::abs(a.x() - b.x()) <= 2 && std::abs(a.y() - b.y()) <= 2 && a.height() == b.height();
 }
 
 void ExpectSame(const Observation& ours, const Observation& stock, const QString& where) {
@@ -235,12 +232,11 @@ void ExpectSame(const Observation& ours, const Observation& stock, const QString
                                         mine.toString().toUtf8() + " | stock " +
                                         query.value().toString().toUtf8());
   }
-  const bool fallbackText = NeedsFallbackFonts(stock.text);
   const auto shown = [](const QRect& rect) {
     return QByteArray::number(rect.x()) + "," + QByteArray::number(rect.y()) + " height " +
            QByteArray::number(rect.height());
   };
-  QVERIFY2(Near(ours.cursorRectangle, stock.cursorRectangle, fallbackText),
+  QVERIFY2(Near(ours.cursorRectangle, stock.cursorRectangle),
            at + ": ImCursorRectangle " + shown(ours.cursorRectangle) + " | stock " +
                shown(stock.cursorRectangle));
   // Deliberate: an anchor outside the view. A plain-text edit lays out only
@@ -248,7 +244,7 @@ void ExpectSame(const Observation& ours, const Observation& stock, const QString
   // ours answers where the anchor is.
   const bool anchorShown = stock.anchorRectangle.intersects(stock.bounds) ||
                            ours.anchorRectangle.intersects(ours.bounds);
-  QVERIFY2(!anchorShown || Near(ours.anchorRectangle, stock.anchorRectangle, fallbackText),
+  QVERIFY2(!anchorShown || Near(ours.anchorRectangle, stock.anchorRectangle),
            at + ": ImAnchorRectangle " + shown(ours.anchorRectangle) + " | stock " +
                shown(stock.anchorRectangle));
   QVERIFY2(ours.role == stock.role, at + ": accessible role");
@@ -423,6 +419,9 @@ class FieldParityTest : public QObject {
   // All four fields in one window, which keeps the focus, so that each
   // field has it while it is driven and observed.
   void initTestCase() {
+    // Some rows' texts are drawn from fallback fonts, whose taller glyphs
+    // make their lines taller in Qt's fields.
+    QVERIFY(NeedsFallbackFonts(QStringLiteral("R\u0301 \U0001F600")));
     QAccessible::setActive(true);
     host_ = std::make_unique<QWidget>();
     host_->resize(680, 400);
