@@ -141,16 +141,16 @@ void AppendWideInverse(const TMatchCollection& matches, std::string& inverse) {
 // by at most its apostrophe, and a space parts the items. The room for all of
 // them is reserved at once, but filled (and so touched) a step at a time, so
 // that a long text's result costs no more memory than it takes.
-void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequence,
+void AppendAsciiInverse(const MatchSpans& matches, std::string_view sequence,
                         std::string& inverse) {
   constexpr std::size_t kRoomStep = 64 * 1024;
-  const std::int32_t last = matches.Count() - 1;
+  const auto last = static_cast<std::int64_t>(matches.Size()) - 1;
   inverse.reserve(inverse.size() + sequence.size() + 2 * static_cast<std::size_t>(last + 1));
   std::size_t length = inverse.size();
-  for (std::int32_t n = last; n >= 0; --n) {
-    const TMatch match = matches.Item(n);
-    const auto start = static_cast<std::size_t>(match.FirstIndex());
-    const auto tokenLength = static_cast<std::size_t>(match.Length());
+  for (std::int64_t n = last; n >= 0; --n) {
+    const MatchSpans::Span match = matches.At(static_cast<std::size_t>(n));
+    const std::size_t start = match.start;
+    const std::size_t tokenLength = match.length;
     // The space, then the token and its apostrophe; a short token's inverse
     // is written kShortToken + 1 characters wide.
     const std::size_t room = length + 2 + std::max(tokenLength, kShortToken);
@@ -180,9 +180,11 @@ void AppendAsciiInverse(const TMatchCollection& matches, std::string_view sequen
 
 void AppendInverse(TRegExp& regExp, std::string_view sequence, std::string& inverse) {
   regExp.SetPattern(kMovePattern);
-  const TMatchCollection matches = regExp.Execute(AnsiToWide(sequence));
+  TMatchCollection matches = regExp.Execute(AnsiToWide(sequence));
   if (IsAscii(sequence)) {
-    AppendAsciiInverse(matches, sequence, inverse);
+    // Read from the 8-bit text: the searched text goes before the inverse
+    // is made, so the two are never held at once.
+    AppendAsciiInverse(matches.TakeSpans(), sequence, inverse);
   } else {
     AppendWideInverse(matches, inverse);
   }

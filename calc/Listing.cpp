@@ -31,14 +31,19 @@ std::string ComposeListingLine(TRegExp& regExp, std::string_view sequence) {
 // Each line's sequence is the one before it turned a quarter more: renaming
 // is a permutation with primes, and primes cancel in pairs, so three quarter
 // turns in a row give the same texts as ReorientSequence's 90, 180 and 270
-// from the original. One inverse buffer serves the four lines.
+// from the original. One inverse buffer serves the four lines of a short
+// text; a long text's is given back after each line, so that it is never
+// held while the next line is searched, when the searched text (twice the
+// line's size) and its matches are.
 void EmitListing(TRegExp& regExp, std::string& text, const ListingLineHandler& onLine) {
+  constexpr std::size_t kKeptInverse = std::size_t{1} << 20;
   std::string inverse;
   for (std::size_t index = 0; index <= kTurns.size(); ++index) {
     if (index > 0) ReorientInPlace(text, Turn::By90);
     inverse.clear();
     AppendInverse(regExp, text, inverse);
     onLine({index, inverse, text});
+    if (inverse.capacity() > kKeptInverse) std::string().swap(inverse);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -36,8 +37,10 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
       beforeWaiting();
       handingOver = false;
       const std::size_t unfinished = buffer.size();
+      // A read at a time: the room a long line's buffer has past its bytes
+      // (up to as much again, as it doubles) is never touched.
       const std::size_t room = buffer.capacity() - unfinished;
-      const std::size_t want = room >= kLeastRead ? room : kChunk;
+      const std::size_t want = room >= kLeastRead ? std::min(room, kChunk) : kChunk;
       buffer.resize(unfinished + want);
       const ssize_t got = ::read(fd_, buffer.data() + unfinished, want);
       if (got < 0) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "regexp/MatchSpans.h"
 
@@ -43,6 +44,13 @@ class TMatchCollection {
     if (index < 0 || index >= Count()) ThrowBadIndex();
     const MatchSpans::Span span = spans_.At(static_cast<std::size_t>(index));
     return TMatch(subject_, span.start, span.length);
+  }
+  // The matches' offsets alone, for a caller that reads the matched text
+  // from a text of its own: the searched text is given back at once (for a
+  // long one, twice its 8-bit size), and the collection is left empty.
+  MatchSpans TakeSpans() {
+    std::u16string().swap(subject_);
+    return std::move(spans_);
   }
 
  private:
