@@ -272,6 +272,89 @@ TEST(Rendering, ACasesSheetPrintsThePllsOnOnePageAndTheOllsOnTwo) {
   }
 }
 
+// A set is its cases: the 21 PLLs of a file that holds the OLLs too print
+// on one page, as they do alone, the others one line at its foot.
+TEST(Rendering, ASetOfAMixedFilePrintsAsTheSetAlone) {
+  QTemporaryDir dir;
+  const ProcessResult sheet =
+      RunProcess(SEQSHIFT_CLI_PATH, {"--page", "--set=pll"},
+                 SetWithTwoAlgorithmsEach("pll") + SetWithTwoAlgorithmsEach("oll"));
+  ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+  EXPECT_EQ(PageCount(PrintedPdf(dir, sheet.out)), 1);
+  EXPECT_NE(sheet.out.find("Not in this set: 114 algorithms"), std::string::npos);
+}
+
+// A sheet of one angle flows its rows down the page's columns: 86
+// algorithms gathered by case print on a few pages, not ten.
+TEST(Rendering, ASheetOfOneAngleUsesThePagesWidth) {
+  QTemporaryDir dir;
+  std::string algorithms;
+  std::istringstream names{std::string(cube::BuiltInNames())};
+  int count = 0;
+  for (std::string line; std::getline(names, line) && count < 86;) {
+    if (!line.starts_with("oll:")) continue;
+    const std::string algorithm = line.substr(line.find('=') + 2);
+    algorithms += algorithm + "\n";
+    if (++count % 2 == 0 && count < 86) {
+      algorithms += "U " + algorithm + " U2\n";
+      ++count;
+    }
+  }
+  const ProcessResult sheet = RunProcess(
+      SEQSHIFT_CLI_PATH, {"--page", "--group", "--stage=oll", "--angles=as-is"}, algorithms);
+  ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+  const int pages = PageCount(PrintedPdf(dir, sheet.out));
+  EXPECT_GE(pages, 1);
+  EXPECT_LE(pages, 4);
+}
+
+// The words of the lines on a printed page, each with where it starts, in
+// the order the page holds them.
+struct Word {
+  double x;
+  double y;
+  std::string text;
+};
+std::vector<Word> PrintedWords(const QTemporaryDir& dir) {
+  const ProcessResult words =
+      RunProcess("/usr/bin/pdftotext", {"-bbox", dir.filePath("sheet.pdf").toStdString(), "-"});
+  EXPECT_EQ(words.exitCode, 0) << words.err;
+  std::vector<Word> found;
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(words.out.begin(), words.out.end(), word);
+       it != std::sregex_iterator(); ++it) {
+    found.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str()), (*it)[3].str()});
+  }
+  return found;
+}
+
+// A label or a name that turns the text after it around (U+202E) cannot
+// turn the algorithm beside it: each is isolated from the text around it.
+TEST(Rendering, AReversingLabelLeavesTheAlgorithmAsWritten) {
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--page", "--layout=cases"},
+        std::vector<std::string>{"--page", "--layout=grouped", "--angles=as-is"}}) {
+    SCOPED_TRACE(options[1]);
+    QTemporaryDir dir;
+    const ProcessResult sheet = RunProcess(SEQSHIFT_CLI_PATH, options, "Mine \u202E: R U2 Dw\n");
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    PrintedPdf(dir, sheet.out);
+    const std::vector<Word> words = PrintedWords(dir);
+    const auto at = [&](const std::string& text) {
+      const auto found = std::find_if(words.begin(), words.end(),
+                                      [&](const Word& each) { return each.text == text; });
+      EXPECT_NE(found, words.end()) << text;
+      return found == words.end() ? Word{0, 0, {}} : *found;
+    };
+    const Word r = at("R");
+    const Word u2 = at("U2");
+    const Word dw = at("Dw");
+    EXPECT_LT(r.x, u2.x);
+    EXPECT_LT(u2.x, dw.x);
+    EXPECT_NEAR(r.y, dw.y, 1.0);
+  }
+}
+
 // A grouped sheet never leaves a case's heading alone at a page's foot: on
 // every page but the last, some text stands lower than the last heading,
 // by the words' places on the printed page.
