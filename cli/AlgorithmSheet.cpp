@@ -333,13 +333,14 @@ void AppendCaseCell(std::string& out, const CaseCell& cell) {
       out += ' ';
     }
     if (!algorithm.before.empty()) AppendTurn(out, algorithm.before);
-    if (algorithm.link.empty()) {
+    if (algorithm.links == nullptr) {
       out += R"(<span class="moves">)";
       cube::AppendMarkupText(out, algorithm.sequence);
       out += "</span>";
     } else {
       out += R"(<a class="moves" href=")";
-      cube::AppendMarkupText(out, algorithm.link);
+      algorithm.links->AppendForMarkup(
+          out, {algorithm.rotation, algorithm.before, algorithm.written, algorithm.after});
       out += R"(">)";
       cube::AppendMarkupText(out, algorithm.sequence);
       out += "</a>";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cube/MoveCounts.h"
+#include "cube/PlayerLink.h"
 
 // The HTML pages --page writes: an algorithm sheet, one table row for each
 // sequence with its four listing lines side by side, as-is, 90, 180 and 270,
@@ -75,8 +76,9 @@ std::string CutShortEnd(std::size_t cellsWritten, std::string_view why, const Co
 // the moves to make before and after it: a y turn, then a U turn, then the
 // sequence, then a U turn; each "" for none. Without `turned`, the sequence
 // is no notation and has no turns. `labelProblem` (text) says what is wrong
-// with the label, when it names another case; `link` plays the algorithm
-// in a 3D player ("" for none).
+// with the label, when it names another case. With `links`, the sequence
+// links to a 3D player that plays `written`, its moves as every tool reads
+// them, with the turns around it.
 struct CellAlgorithm {
   std::string_view sequence;
   std::string_view label;
@@ -85,7 +87,8 @@ struct CellAlgorithm {
   std::string_view before;
   std::string_view after;
   std::string_view labelProblem;
-  std::string_view link;
+  const cube::PlayerLinks* links = nullptr;
+  std::string_view written;
 };
 
 // A case's cell: its `name` (text), its key ("stage:key", or "" for none),

@@ -40,6 +40,7 @@ CaseCollection::CaseCollection(const CommandLine& commandLine, const cube::CaseN
     cell.named = each.named;
     cell.pictured = each.named->reference;
     cell.picturedSequence = each.named->algorithm;
+    cell.reference.emplace(cell.pictured, set);
     cellOf_.emplace(CaseIdentityText(set, each.key), cells_.size());
     cells_.push_back(std::move(cell));
   }
@@ -83,16 +84,15 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
       NewCell(std::move(cell));
     }
     cells_[*notNotation_].algorithms.push_back(
-        {std::string(text), std::string(label), {}, number, section, {}});
+        {std::string(text), std::string(label), {}, number, section});
     return std::move(found.whyNot);
   }
   SequenceCase& sequenceCase = *found.found;
-  std::string labelProblem;
   if (!label.empty()) {
     if (const cube::CaseNames::Named* other =
             cube::OtherCaseLabelled(names_, sequenceCase.stage, label, sequenceCase.named)) {
-      labelProblem = cube::MislabelText(label, *other, sequenceCase.named);
-      ReportError(errors, SequenceNote(kind, number, labelProblem));
+      ReportError(errors, SequenceNote(kind, number,
+                                       cube::MislabelText(label, *other, sequenceCase.named)));
     }
   }
   // The skip is a case of its own: an algorithm that keeps what the stage
@@ -104,12 +104,8 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
   auto known = cellOf_.find(identity);
   if (known == cellOf_.end()) {
     if (set_ && !skip) {
-      notInSet_.push_back({std::move(sequenceCase.sequence),
-                           std::string(label),
-                           {},
-                           number,
-                           section,
-                           std::move(labelProblem)});
+      notInSet_.push_back(
+          {std::move(sequenceCase.sequence), std::string(label), {}, number, section});
       return {};
     }
     Cell cell;
@@ -128,14 +124,14 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
       cell.pictured = cube::Permutation();
       cell.picturedSequence.clear();
     }
+    cell.reference.emplace(cell.pictured, cell.stage);
     known = cellOf_.emplace(identity, cells_.size()).first;
     NewCell(std::move(cell));
   }
   Cell& cell = cells_[known->second];
-  std::optional<cube::CaseTurns> turns =
-      cube::TurnsAround(sequenceCase.algorithm, cell.pictured, cell.stage);
-  cell.algorithms.push_back({std::move(sequenceCase.sequence), std::string(label), turns, number,
-                             section, std::move(labelProblem)});
+  std::optional<cube::CaseTurns> turns = cell.reference->TurnsOf(sequenceCase.algorithm);
+  cell.algorithms.push_back(
+      {std::move(sequenceCase.sequence), std::string(label), turns, number, section});
   return {};
 }
 
@@ -144,7 +140,7 @@ std::vector<const CaseCollection::Cell*> CaseCollection::InOrder() {
     for (std::size_t index = 0; index < setCases_; ++index) {
       Cell& cell = cells_[index];
       if (cell.algorithms.empty())
-        cell.algorithms.push_back({cell.picturedSequence, {}, cube::CaseTurns{}, 0, 0, {}});
+        cell.algorithms.push_back({cell.picturedSequence, {}, cube::CaseTurns{}, 0, 0});
     }
   }
   std::vector<const Cell*> order;
@@ -177,6 +173,13 @@ std::string CaseCollection::NotInSetText() const {
   for (const Algorithm& algorithm : notInSet_) numbers.push_back(algorithm.number);
   return std::to_string(notInSet_.size()) +
          (notInSet_.size() == 1 ? " algorithm, " : " algorithms, ") + NumbersText(kind_, numbers);
+}
+
+std::string CaseCollection::LabelProblemOf(const Cell& cell, const Algorithm& algorithm) const {
+  if (algorithm.label.empty() || !cell.Notation()) return {};
+  const cube::CaseNames::Named* other =
+      cube::OtherCaseLabelled(names_, cell.stage, algorithm.label, cell.named);
+  return other != nullptr ? cube::MislabelText(algorithm.label, *other, cell.named) : std::string();
 }
 
 const std::string& CaseCollection::SubsetOf(const Cell& cell) const {

@@ -10,6 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/SequenceCase.h"
+#include "cube/CaseIdentity.h"
 #include "cube/CaseNames.h"
 #include "cube/CaseTurns.h"
 #include "cube/Permutation.h"
@@ -32,8 +33,6 @@ class CaseCollection {
     std::optional<cube::CaseTurns> turns;
     std::size_t number = 0;   // of its line or argument, from 1
     std::size_t section = 0;  // of the file's section it stood in (see Sections)
-    // What is wrong with its label, when it names another case; else "".
-    std::string labelProblem;
     // Those turns as moves: the y turn and the U turn to make before the
     // sequence, and the U turn after it; "" for none.
     struct Moves {
@@ -63,6 +62,8 @@ class CaseCollection {
     // own or else the first sequence's.
     cube::Permutation pictured;
     std::string picturedSequence;
+    // The pictured case as each algorithm's turns are told around it.
+    std::optional<cube::TurnsReference> reference;
     std::vector<Algorithm> algorithms;
     std::size_t firstSeen = 0;  // among the sequences, for the order of unnamed cases
     bool Notation() const { return kind != CellKind::NotNotation; }
@@ -113,6 +114,9 @@ class CaseCollection {
   const std::vector<std::string>& Sections() const { return sections_; }
   // The heading of the section `cell`'s first algorithm stood in, or "".
   const std::string& SubsetOf(const Cell& cell) const;
+  // What is wrong with the label of `algorithm` of `cell`, when it names
+  // another case (see cube::OtherCaseLabelled); else "".
+  std::string LabelProblemOf(const Cell& cell, const Algorithm& algorithm) const;
 
  private:
   // Answers why `text` is not notation, or "".

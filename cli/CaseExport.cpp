@@ -140,17 +140,19 @@ void CaseExport::WriteFiles(Report& report, std::FILE* errors) {
     for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms) {
       ExportedAlgorithm exported = Exported(algorithm);
       if (shown.cell.Notation()) {
-        const ShownAlgorithm around = ShowAlgorithm(shown, algorithm);
+        const ShownAlgorithm around = ShowAlgorithm(algorithm);
         exported.before = around.moves.AllBefore();
         exported.after = around.moves.after;
-        exported.writtenOut = around.writtenOut;
-        exported.player = around.link;
+        if (around.writable) {
+          exported.writtenOut = around.Turned(algorithm.sequence).Text();
+          if (shown.links) exported.player = shown.links->For(around.Turned(algorithm.sequence));
+        }
         const notation::ParseResult read = notation::ParseNotation(algorithm.sequence);
         if (!read.problem) {
           const cube::MoveCounts counts = cube::CountMoves(read.sequence);
           exported.counts = {counts.htm, counts.stm, counts.qtm, counts.etm};
         }
-        if (!around.writtenOut) {
+        if (!around.writable) {
           ReportError(errors, SequenceNote(collection_.Kind(), algorithm.number,
                                            "too long to write out for the trainers (more than " +
                                                std::to_string(cube::kLongestWrittenOut) +

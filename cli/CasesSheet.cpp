@@ -75,15 +75,21 @@ void AppendShownCase(std::string& markup, const ShownCase& shown) {
   cell.key = key;
   // The moves as text, made before the views of them are taken.
   std::vector<ShownAlgorithm> shownAlgorithms;
+  std::vector<std::string> labelProblems;
   shownAlgorithms.reserve(shown.cell.algorithms.size());
-  for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms)
-    shownAlgorithms.push_back(ShowAlgorithm(shown, algorithm));
+  labelProblems.reserve(shown.cell.algorithms.size());
+  for (const CaseCollection::Algorithm& algorithm : shown.cell.algorithms) {
+    shownAlgorithms.push_back(ShowAlgorithm(algorithm));
+    labelProblems.push_back(shown.cases.LabelProblemOf(shown.cell, algorithm));
+  }
   for (std::size_t index = 0; index < shownAlgorithms.size(); ++index) {
     const CaseCollection::Algorithm& algorithm = shown.cell.algorithms[index];
     const ShownAlgorithm& made = shownAlgorithms[index];
+    const bool linked = made.writable && shown.links;
     cell.algorithms.push_back({algorithm.sequence, algorithm.label, algorithm.turns.has_value(),
                                made.moves.rotation, made.moves.before, made.moves.after,
-                               algorithm.labelProblem, made.link});
+                               labelProblems[index], linked ? &*shown.links : nullptr,
+                               linked ? made.Written(algorithm.sequence) : std::string_view()});
   }
   sheet::AppendCaseCell(markup, cell);
 }

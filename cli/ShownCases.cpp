@@ -29,33 +29,19 @@ std::string SetupOf(const CaseCollection::Cell& cell) {
 
 }  // namespace
 
-ShownAlgorithm ShowAlgorithm(const ShownCase& shown, const CaseCollection::Algorithm& algorithm) {
-  ShownAlgorithm made{algorithm.MovesAround(), std::nullopt, {}};
+ShownAlgorithm ShowAlgorithm(const CaseCollection::Algorithm& algorithm) {
+  ShownAlgorithm made{algorithm.MovesAround(), false, false, {}};
   if (!algorithm.turns) return made;
-  std::optional<std::string> moves;
   if (cube::IsWrittenOut(algorithm.sequence)) {
-    moves = algorithm.sequence;
-  } else {
-    const notation::ParseResult read = notation::ParseNotation(algorithm.sequence);
-    if (!read.problem) moves = cube::WrittenOutMoves(read.sequence);
+    made.writable = made.asWritten = true;
+    return made;
   }
-  if (!moves) return made;
-  std::string written = made.moves.rotation;
-  const auto turn = [&](const std::string& move) {
-    if (move.empty()) return;
-    if (!written.empty()) written += ' ';
-    written += '(';
-    written += move;
-    written += ')';
-  };
-  turn(made.moves.before);
-  if (!moves->empty()) {
-    if (!written.empty()) written += ' ';
-    written += *moves;
-  }
-  turn(made.moves.after);
-  made.link = cube::PlayerLink(shown.setup, written, shown.cell.stage);
-  made.writtenOut = std::move(written);
+  const notation::ParseResult read = notation::ParseNotation(algorithm.sequence);
+  if (read.problem) return made;
+  std::optional<std::string> written = cube::WrittenOutMoves(read.sequence);
+  if (!written) return made;
+  made.writable = true;
+  made.writtenOut = std::move(*written);
   return made;
 }
 
@@ -70,7 +56,7 @@ void ShowCases(CaseCollection& cases, CaseShares& shares, const cube::DiagramSty
                const std::function<void(const ShownCase&)>& show) {
   std::size_t number = 0;
   for (const CaseCollection::Cell* cell : cases.InOrder()) {
-    ShownCase shown{*cell, ++number, {}, {}, {}, cell->algorithms.empty(), {}};
+    ShownCase shown{cases, *cell, ++number, {}, {}, {}, cell->algorithms.empty(), {}, {}};
     using Kind = CaseCollection::CellKind;
     switch (cell->kind) {
       case Kind::NotNotation:
@@ -89,6 +75,7 @@ void ShowCases(CaseCollection& cases, CaseShares& shares, const cube::DiagramSty
     }
     shown.probability = shares.Of(cell->stage, cell->key);
     shown.setup = SetupOf(*cell);
+    shown.links.emplace(shown.setup, cell->stage);
     cube::DiagramStyle masked = style;
     masked.stage = cell->stage;
     const std::string title =

@@ -215,20 +215,37 @@ CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage) {
   return IdentifyPieces(CasePieces(algorithm, stage), stage);
 }
 
-std::string MaskedCase(const Permutation& algorithm, Stage stage) {
-  const auto& colours = Tables().colourAfter[static_cast<std::size_t>(stage)][0][0];
-  const Permutation pieces = CasePieces(algorithm, stage);
-  std::string masked(kPlaces, '-');
+MaskedStickers MaskedCaseStickers(const Permutation& algorithm, Stage stage) {
+  const VariantTables& tables = Tables();
+  const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)][0][0];
+  // CasePieces, its net rotation undone as each sticker is looked up.
+  const Permutation& moved = MSliceIsFree(stage) ? SliceFreed(algorithm) : algorithm;
+  const auto rotation = static_cast<std::size_t>(&NetRotation(moved) - WholeCubeRotations().data());
+  const Permutation& undo = tables.undoRotation[rotation];
+  MaskedStickers masked{};
   for (std::size_t place = 0; place < kPlaces; ++place)
-    masked[place] = colours[pieces.Destination(static_cast<Facelet>(place))];
+    masked[place] = colours[undo.Destination(moved.Destination(static_cast<Facelet>(place)))];
   return masked;
+}
+
+std::string MaskedCase(const Permutation& algorithm, Stage stage) {
+  const MaskedStickers masked = MaskedCaseStickers(algorithm, stage);
+  return std::string(masked.begin(), masked.end());
 }
 
 std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permutation& reference,
                                      Stage stage) {
+  return TurnsReference(reference, stage).TurnsOf(algorithm);
+}
+
+TurnsReference::TurnsReference(const Permutation& reference, Stage stage)
+    : pieces_(CasePieces(reference, stage)), stage_(stage) {}
+
+std::optional<CaseTurns> TurnsReference::TurnsOf(const Permutation& algorithm) const {
+  const Stage stage = stage_;
   const VariantTables& tables = Tables();
   const auto& colours = tables.colourAfter[static_cast<std::size_t>(stage)];
-  const Permutation referencePieces = CasePieces(reference, stage);
+  const Permutation& referencePieces = pieces_;
   const Permutation linePieces = CasePieces(algorithm, stage);
   // What the line does on the stage's stickers: the colour each place gets,
   // '-' where the stage shows none.

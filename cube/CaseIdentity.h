@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ const std::string& SolvedKey(Stage stage);
 // told by (see IdentifyCase), before any turn: 54 face letters, '-' for a
 // sticker the stage hides.
 std::string MaskedCase(const Permutation& algorithm, Stage stage);
+// The same as an array, made without allocating, for code that tells many
+// of them apart.
+using MaskedStickers = std::array<char, kFacelets>;
+MaskedStickers MaskedCaseStickers(const Permutation& algorithm, Stage stage);
 
 // The fewest turns around `reference` that make `algorithm`, both solving
 // the same case under `stage`: no y turn when U turns will do, then as few
@@ -58,6 +63,16 @@ std::optional<CaseTurns> TurnsAround(const Permutation& algorithm, const Permuta
                                      Stage stage);
 // The same around the case the key spells, for a case with no name.
 CaseTurns TurnsAroundKey(const CaseIdentity& identity);
+// TurnsAround for the many lines of one case, its reference worked out once.
+class TurnsReference {
+ public:
+  TurnsReference(const Permutation& reference, Stage stage);
+  std::optional<CaseTurns> TurnsOf(const Permutation& algorithm) const;
+
+ private:
+  Permutation pieces_;
+  Stage stage_;
+};
 
 // The stage a case is named under when none is asked: the most specific
 // built-in set that fits it. A PLL when the first two layers are solved and

@@ -1,6 +1,8 @@
 #include "cube/CaseOdds.h"
 
+#include <functional>
 #include <numeric>
+#include <string_view>
 #include <unordered_set>
 
 #include "cube/CaseIdentity.h"
@@ -38,13 +40,18 @@ std::optional<CaseOdds> CaseOdds::Count(Stage stage, const std::vector<Permutati
   CaseOdds odds;
   const std::string solved = IdentifyCase(Permutation(), stage).key;
   odds.byKey_[solved] = 1;
-  std::unordered_set<std::string> seen{MaskedCase(Permutation(), stage)};
+  // Kept as arrays: the states are told apart tens of thousands of times.
+  const auto hash = [](const MaskedStickers& masked) {
+    return std::hash<std::string_view>()(std::string_view(masked.data(), masked.size()));
+  };
+  std::unordered_set<MaskedStickers, decltype(hash)> seen(
+      {MaskedCaseStickers(Permutation(), stage)}, 0, hash);
   std::vector<Permutation> found{Permutation()};
   for (std::size_t next = 0; next < found.size(); ++next) {
     for (const Permutation& step : steps) {
       const Permutation reached = step.Then(found[next]);
       // Seen once, a state that is not the stage's is never checked again.
-      if (!seen.insert(MaskedCase(reached, stage)).second) continue;
+      if (!seen.insert(MaskedCaseStickers(reached, stage)).second) continue;
       const CaseIdentity identity = IdentifyCase(reached, stage);
       if (identity.key != solved && !IsCase(stage, reached, identity)) continue;
       if (found.size() >= limit) return std::nullopt;

@@ -100,7 +100,8 @@ std::string CubedexNormalised(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The query of a link, each value percent-decoded.
+// The query of a link, each value decoded as a page's URLSearchParams
+// decodes it: '+' a space, %XX a byte.
 std::map<std::string, std::string> QueryOf(const std::string& link) {
   std::map<std::string, std::string> query;
   std::stringstream parts(link.substr(link.find('?') + 1));
@@ -111,9 +112,12 @@ std::map<std::string, std::string> QueryOf(const std::string& link) {
       if (part[at] == '%') {
         value += static_cast<char>(std::stoi(part.substr(at + 1, 2), nullptr, 16));
         at += 2;
+      } else if (part[at] == '+') {
+        value += ' ';
       } else {
+        // What a URL's query may hold as it is.
         EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(part[at])) ||
-                    std::string("-._~").find(part[at]) != std::string::npos)
+                    std::string("-._~'()!*").find(part[at]) != std::string::npos)
             << link;
         value += part[at];
       }
