@@ -100,7 +100,12 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
   const bool skip =
       sequenceCase.identity.key == cube::SolvedKey(sequenceCase.stage) &&
       cube::IsSkipOf(sequenceCase.stage, sequenceCase.algorithm, sequenceCase.identity);
-  const std::string identity = skip ? "skip " + sequenceCase.Identity() : sequenceCase.Identity();
+  // Made in room kept for it: every sequence is looked up so.
+  std::string& identity = identity_;
+  identity.assign(skip ? "skip " : "");
+  identity += cube::StageName(sequenceCase.stage);
+  identity += ':';
+  identity += sequenceCase.identity.key;
   auto known = cellOf_.find(identity);
   if (known == cellOf_.end()) {
     if (set_ && !skip) {

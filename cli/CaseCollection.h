@@ -137,6 +137,7 @@ class CaseCollection {
   std::vector<Algorithm> notInSet_;
   const char* kind_ = "line";  // of the sequences: lines or arguments
   std::vector<std::string> sections_ = std::vector<std::string>(1);
+  std::string identity_;  // room for the identity looked up
 };
 
 }  // namespace seqshift

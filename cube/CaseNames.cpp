@@ -327,7 +327,12 @@ std::vector<CaseNames::SetCase> CaseNames::SetOf(Stage stage) const {
 }
 
 const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identity) const {
-  const auto found = named_.find(MapKey(stage, identity.key));
+  // Looked up for every sequence: the key is made in room kept for it.
+  thread_local std::string key;
+  key.assign(StageName(stage));
+  key += ' ';
+  key += identity.key;
+  const auto found = named_.find(key);
   return found == named_.end() ? nullptr : &found->second;
 }
 
