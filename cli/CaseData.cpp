@@ -79,7 +79,7 @@ std::string CategoryOf(std::string_view stage) {
 CaseData::CaseData(const std::optional<std::string>& set) {
   json_ = "{\n  \"set\": ";
   json_ += set ? json::String(*set) : std::string("null");
-  json_ += ",\n  \"cases\": ";
+  json_ += ",\n  \"cases\": [";
   AppendRow(csv_, {"stage", "name", "probability", "key", "picture", "sequence", "label", "before",
                    "after", "subset", "facelets", "setup", "missing", "htm", "stm", "qtm", "etm",
                    "player"});
@@ -102,7 +102,11 @@ void CaseData::AddCase(const ExportedCase& exported) {
   json::AddMember(made, "facelets", json::String(exported.facelets), kIndent);
   json::AddMember(made, "setup", json::String(exported.setup), kIndent);
   json::AddMember(made, "algorithms", json::Array(algorithms, kIndent + 2), kIndent);
-  json::AddItem(cases_, json::Object(made, kIndent), kIndent - 2);
+  // Straight after the cases before it: the file is never copied whole.
+  json_ += anyCase_ ? ",\n" : "\n";
+  json_.append(kIndent - 2, ' ');
+  json_ += json::Object(made, kIndent);
+  anyCase_ = true;
 
   if (exported.algorithms.empty()) AppendAlgorithmRow(csv_, exported, {});
   for (const ExportedAlgorithm& algorithm : exported.algorithms)
@@ -160,9 +164,9 @@ void CaseData::AddUnread(const std::vector<ExportedAlgorithm>& texts) {
   }
 }
 
-std::string CaseData::Json() const {
-  std::string json = json_;
-  json += json::Array(cases_, 4);
+std::string CaseData::TakeJson() {
+  std::string json = std::move(json_);
+  json += anyCase_ ? "\n  ]" : "]";
   json += ",\n  \"notInSet\": ";
   json += json::Array(notInSet_, 4);
   json += ",\n  \"unread\": ";
@@ -171,18 +175,20 @@ std::string CaseData::Json() const {
   return json;
 }
 
-std::string CaseData::Cubedex() const {
+std::string CaseData::TakeCubedex() {
   std::string categories;
-  for (const Category& category : cubedex_) {
+  for (Category& category : cubedex_) {
     std::string subsets;
-    for (const Subset& subset : category.subsets) {
+    for (Subset& subset : category.subsets) {
       std::string made;
       json::AddMember(made, "subset", json::String(subset.name), 6);
       json::AddMember(made, "algorithms", json::Array(subset.algorithms, 8), 6);
+      std::string().swap(subset.algorithms);
       json::AddItem(subsets, json::Object(made, 6), 4);
     }
     json::AddMember(categories, category.name, json::Array(subsets, 4), 2);
   }
+  cubedex_.clear();
   return json::Object(categories, 2) + "\n";
 }
 

@@ -59,19 +59,21 @@ class CaseData {
   // The texts that are not notation, after every case.
   void AddUnread(const std::vector<ExportedAlgorithm>& texts);
 
+  // The files, each made whole and given up to the caller, so that only one
+  // of them is held twice at a time (while it is written).
   // JSON: the set, the cases in order, each with its algorithms, those not
   // in the set and the texts that are not notation (see the README for the
   // fields).
-  std::string Json() const;
+  std::string TakeJson();
   // CSV, as RFC 4180 says, with a header row: one row for each algorithm
   // (one with no sequence, marked missing, for a missing case).
-  const std::string& Csv() const { return csv_; }
+  std::string TakeCsv() { return std::move(csv_); }
   // {"CATEGORY": [{"subset": ..., "algorithms": [{"name", "algorithm"}]}]},
   // the category a case's set ("PLL"), its subset its section heading (or
   // the category), and each algorithm as Cubedex keeps it: written out,
   // with its U turns.
-  std::string Cubedex() const;
-  const std::string& AlgTrainer() const { return algTrainer_; }
+  std::string TakeCubedex();
+  std::string TakeAlgTrainer() { return std::move(algTrainer_); }
 
  private:
   // Each Cubedex category and its subsets in the order they first come,
@@ -85,8 +87,8 @@ class CaseData {
     std::vector<Subset> subsets;
   };
 
-  std::string json_;   // up to the cases
-  std::string cases_;  // each case, as the inside of their array
+  std::string json_;  // up to the last case made
+  bool anyCase_ = false;
   std::string notInSet_;
   std::string unread_;
   std::string csv_;

@@ -203,10 +203,10 @@ void CaseExport::WriteFiles(Report& report, std::FILE* errors) {
     ReportError(errors, "not in the set " + std::string(cube::StageName(*collection_.Set())) +
                             ": " + collection_.NotInSetText());
   }
-  write("cases.json", data.Json());
-  write("cases.csv", data.Csv());
-  write("cubedex.json", data.Cubedex());
-  write("algs.txt", data.AlgTrainer());
+  write("cases.json", data.TakeJson());
+  write("cases.csv", data.TakeCsv());
+  write("cubedex.json", data.TakeCubedex());
+  write("algs.txt", data.TakeAlgTrainer());
 }
 
 std::string_view CaseExport::ReportLine(const Report& report) {

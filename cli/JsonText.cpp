@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "calc/Utf8.h"
 
 namespace seqshift::json {
@@ -27,6 +29,19 @@ std::string Closed(const std::string& inside, std::size_t indent, char open, cha
 }  // namespace
 
 std::string String(std::string_view text) {
+  // Printable ASCII but the quote and the backslash stands for itself, as
+  // the library writes it: most of an export's texts are moves and names.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+  });
+  if (plain) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+  }
   return nlohmann::json(ValidUtf8(text)).dump();
 }
 
