@@ -4,8 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "calc/OutOfMemory.h"
 #include "cli/ErrorReport.h"
-#include "cli/OutOfMemory.h"
 #include "cli/StreamSink.h"
 
 namespace seqshift {
@@ -138,7 +138,7 @@ void BatchedLister::Skip() {
 
 void BatchedLister::ListAlone(std::string& line, std::string_view label) {
   StreamSink sink(out_, errors_);
-  lister_.List(line, "line", firstNumber_++, sink, label);
+  lister_.List(line, {"line", firstNumber_++}, sink, label);
 }
 
 void BatchedLister::Drain() {
@@ -193,9 +193,9 @@ void BatchedLister::ListAloneFrom(std::size_t index) {
     try {
       text.assign(batch_, start, ends_[index] - start);
     } catch (const std::bad_alloc&) {
-      throw OutOfMemory("line", number, "listing", ends_[index] - start);
+      throw OutOfMemory({"line", number}, "listing", ends_[index] - start);
     }
-    lister_.List(text, "line", number, sink);
+    lister_.List(text, {"line", number}, sink);
   }
 }
 
@@ -232,7 +232,7 @@ bool BatchedLister::ListPiece(Lister& lister, std::size_t piece, Thread thread) 
     for (std::size_t index = first; index < last; ++index) {
       const std::size_t start = index == 0 ? 0 : ends_[index - 1];
       text.assign(batch_, start, ends_[index] - start);
-      lister.List(text, "line", firstNumber_ + index, sink);
+      lister.List(text, {"line", firstNumber_ + index}, sink);
     }
   } catch (...) {
     target.failure = std::current_exception();

@@ -3,64 +3,73 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <iterator>
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
 #include "calc/Listing.h"
 #include "calc/ListingLine.h"
 #include "calc/QuotedText.h"
+#include "cube/ColourScheme.h"
 #include "cube/Stage.h"
 
+// Every option is declared once, in the table below: its name, what it
+// takes, how its value is read, whether it may be given twice with other
+// values, and its help. What goes with what is a second table; the help
+// and every message name options through the first, so a name is written
+// once. In texts, "{name}" stands for "--name" and "{name=value}" for
+// "--name=value".
 namespace seqshift {
 
 namespace {
 
-CommandLine Only(CommandLine::Action action) {
-  CommandLine commandLine;
-  commandLine.action = action;
-  return commandLine;
-}
+enum class Id {
+  Help,
+  Version,
+  Notation,
+  Mirror,
+  Diagrams,
+  View,
+  Net,
+  Colours,
+  Stage,
+  Identify,
+  Names,
+  Page,
+  Title,
+  Angles,
+  NoInverse,
+  Layout,
+  Group,
+  Set,
+  Export,
+  ExportFormat,
+  MaxLineBytes,
+  EndOfOptions,
+};
 
-CommandLine UsageError(std::string error) {
-  CommandLine commandLine = Only(CommandLine::Action::UsageError);
-  commandLine.error = std::move(error);
-  return commandLine;
-}
+// What an option takes: nothing; one of a few values ("--layout=cases");
+// or a value of the user's ("--title=TEXT").
+enum class Takes { Nothing, OneOf, Text };
 
-// The options that set one value: given twice, they must agree.
-constexpr std::string_view kSingleValued[] = {
-    "--notation", "--mirror", "--view",           "--colours", "--stage",  "--title",
-    "--angles",   "--layout", "--max-line-bytes", "--set",     "--export", "--export-format"};
-
-// An option given twice with different values, such as "--stage=oll" and
-// "--stage=pll", which a run would otherwise settle silently; or "".
-std::string RepeatedOption(const std::vector<std::string_view>& arguments) {
-  struct Given {
-    std::string_view option;  // "--stage"
-    std::string_view value;   // "--stage=oll", "--view=net" for --net
-    std::string_view argument;
-  };
-  std::vector<Given> seen;
-  for (const std::string_view argument : arguments) {
-    if (argument == "--") break;
-    // --net is --view=net.
-    const std::string_view given = argument == "--net" ? "--view=net" : argument;
-    const std::string_view option = given.substr(0, given.find('='));
-    if (std::find(std::begin(kSingleValued), std::end(kSingleValued), option) ==
-        std::end(kSingleValued)) {
-      continue;
-    }
-    for (const Given& earlier : seen) {
-      if (earlier.option == option && earlier.value != given) {
-        return Quoted(earlier.argument) + " and " + Quoted(argument) +
-               " contradict each other; give " + std::string(option) + " once";
-      }
-    }
-    seen.push_back({option, given, argument});
-  }
-  return {};
-}
+struct Option {
+  Id id;
+  std::string_view name;
+  Takes takes = Takes::Nothing;
+  // For OneOf, the values; for Text, what the help calls the value.
+  std::initializer_list<std::string_view> values = {};
+  std::string_view placeholder = {};
+  // Given twice, its values must agree.
+  bool single = false;
+  // An argument that starts with the name but is none of its spellings
+  // ("--layoutx", "--mirror") is a wrong value of it, not unknown.
+  bool claimsPrefix = false;
+  // What is said of a wrong value, after the argument quoted and ": ".
+  std::string_view wrong = {};
+  // Sets what the value asks for; answers why it is wrong, as the whole
+  // message, kWrong for the `wrong` text after the argument, or "".
+  std::string (*apply)(std::string_view value, CommandLine& commandLine) = nullptr;
+};
 
 // --angles=LIST: some of as-is, 90, 180 and 270, in that order, by commas.
 std::optional<std::array<bool, 4>> AnglesNamed(std::string_view list) {
@@ -79,305 +88,752 @@ std::optional<std::array<bool, 4>> AnglesNamed(std::string_view list) {
   }
 }
 
+constexpr std::string_view kWrong = "wrong";  // apply's answer: the option's `wrong` text
+
+std::string Spelled(std::string_view text);
+
+const Option kOptions[] = {
+    {Id::Help, "--help"},
+    {Id::Version, "--version"},
+    {Id::Notation,
+     "--notation",
+     Takes::OneOf,
+     {"plain", "full"},
+     {},
+     true,
+     true,
+     "the notation is {notation=plain} or {notation=full}",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.listing.reading = value == "plain" ? Reading::Plain : Reading::Full;
+       return std::string();
+     }},
+    {Id::Mirror,
+     "--mirror",
+     Takes::OneOf,
+     {"M", "S"},
+     {},
+     true,
+     true,
+     "the mirror is {mirror=M} (across the M slice, for the other hand) or {mirror=S}",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.listing.mirror =
+           value == "M" ? notation::MirrorPlane::M : notation::MirrorPlane::S;
+       return std::string();
+     }},
+    {Id::Diagrams, "--diagrams"},
+    {Id::View,
+     "--view",
+     Takes::Text,
+     {},
+     "VIEW",
+     true,
+     false,
+     "the view is auto, top, corner or net",
+     [](std::string_view value, CommandLine& commandLine) {
+       const std::pair<std::string_view, cube::DiagramView> views[] = {
+           {"auto", cube::DiagramView::Auto},
+           {"top", cube::DiagramView::Top},
+           {"corner", cube::DiagramView::Corner},
+           {"net", cube::DiagramView::Net}};
+       const auto* view = std::find_if(std::begin(views), std::end(views),
+                                       [&](const auto& known) { return known.first == value; });
+       if (view == std::end(views)) return std::string(kWrong);
+       commandLine.diagramStyle.view = view->second;
+       return std::string();
+     }},
+    {Id::Net, "--net"},
+    {Id::Colours,
+     "--colours",
+     Takes::Text,
+     {},
+     "U,R,F,D,L,B",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       try {
+         commandLine.diagramStyle.colours = cube::ParseColourScheme(value);
+       } catch (const std::invalid_argument& wrong) {
+         return Spelled("{colours}: ") + wrong.what();
+       }
+       return std::string();
+     }},
+    {Id::Stage,
+     "--stage",
+     Takes::Text,
+     {},
+     "STAGE",
+     true,
+     false,
+     "the stage is one of {stages}",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.diagramStyle.stage = cube::StageNamed(value);
+       return commandLine.diagramStyle.stage ? std::string() : std::string(kWrong);
+     }},
+    {Id::Identify, "--identify"},
+    {Id::Names,
+     "--names",
+     Takes::Text,
+     {},
+     "FILE",
+     false,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       if (value.empty()) return Spelled("{names}: the names file is missing");
+       commandLine.namesFiles.emplace_back(value);
+       return std::string();
+     }},
+    {Id::Page, "--page"},
+    {Id::Title,
+     "--title",
+     Takes::Text,
+     {},
+     "TEXT",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       if (value.empty()) return Spelled("{title}: the title is empty");
+       commandLine.title = value;
+       return std::string();
+     }},
+    {Id::Angles,
+     "--angles",
+     Takes::Text,
+     {},
+     "LIST",
+     true,
+     false,
+     "the angles are some of as-is, 90, 180 and 270, in that order, by commas",
+     [](std::string_view value, CommandLine& commandLine) {
+       const std::optional<std::array<bool, 4>> angles = AnglesNamed(value);
+       if (!angles) return std::string(kWrong);
+       commandLine.columns.angles = *angles;
+       return std::string();
+     }},
+    {Id::NoInverse, "--no-inverse"},
+    {Id::Layout,
+     "--layout",
+     Takes::OneOf,
+     {"lines", "grouped", "cases"},
+     "LAYOUT",
+     true,
+     true,
+     "the layout is {layout=lines}, {layout=grouped} or {layout=cases}",
+     [](std::string_view value, CommandLine& commandLine) {
+       using sheet::Layout;
+       commandLine.layout = value == "lines"   ? Layout::Lines
+                            : value == "cases" ? Layout::Cases
+                                               : Layout::Grouped;
+       return std::string();
+     }},
+    {Id::Group, "--group"},
+    {Id::Set,
+     "--set",
+     Takes::Text,
+     {},
+     "SET",
+     true,
+     false,
+     "the set is the stage its names are given under: pll, oll, f2l, coll, cmll, or another a "
+     "{names} file names",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.set = cube::StageNamed(value);
+       return commandLine.set ? std::string() : std::string(kWrong);
+     }},
+    {Id::Export,
+     "--export",
+     Takes::Text,
+     {},
+     "DIR",
+     true,
+     true,
+     "the export is {export}=DIR, its pictures {export-format=svg} or {export-format=png}",
+     [](std::string_view value, CommandLine& commandLine) {
+       if (value.empty()) return Spelled("{export}: the directory is missing");
+       commandLine.exportDir = value;
+       return std::string();
+     }},
+    {Id::ExportFormat,
+     "--export-format",
+     Takes::OneOf,
+     {"svg", "png"},
+     "FORMAT",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.exportFormat =
+           value == "png" ? sheet::PictureFormat::Png : sheet::PictureFormat::Svg;
+       return std::string();
+     }},
+    {Id::MaxLineBytes,
+     "--max-line-bytes",
+     Takes::Text,
+     {},
+     "N",
+     true,
+     false,
+     "the limit is a number of bytes from 1 to {largest line}",
+     [](std::string_view value, CommandLine& commandLine) {
+       std::size_t limit = 0;
+       const auto [end, failure] =
+           std::from_chars(value.data(), value.data() + value.size(), limit);
+       if (failure != std::errc() || end != value.data() + value.size() || limit == 0 ||
+           limit > kLargestMaxLineBytes) {
+         return std::string(kWrong);
+       }
+       commandLine.maxLineBytes = limit;
+       return std::string();
+     }},
+    {Id::EndOfOptions, "--"},
+};
+
+const Option& OptionOf(Id id) {
+  const Option& option = kOptions[static_cast<std::size_t>(id)];
+  if (option.id != id) throw std::logic_error("the option table is out of order");
+  return option;
+}
+
+// `text` with each "{name}" and "{name=value}" as the option it names
+// spells it; "{stages}" names every stage, "{largest line}" the largest
+// --max-line-bytes.
+std::string Spelled(std::string_view text) {
+  std::string spelled;
+  while (true) {
+    const std::size_t open = text.find('{');
+    spelled += text.substr(0, open);
+    if (open == std::string_view::npos) return spelled;
+    const std::size_t close = text.find('}', open);
+    const std::string_view reference = text.substr(open + 1, close - open - 1);
+    text.remove_prefix(close + 1);
+    if (reference == "stages") {
+      spelled += cube::StageNames();
+      continue;
+    }
+    if (reference == "largest line") {
+      spelled += std::to_string(kLargestMaxLineBytes);
+      continue;
+    }
+    const std::string_view name = reference.substr(0, reference.find('='));
+    const auto* option =
+        std::find_if(std::begin(kOptions), std::end(kOptions),
+                     [&](const Option& each) { return each.name.substr(2) == name; });
+    if (option == std::end(kOptions))
+      throw std::logic_error("no option " + std::string(reference) + " to name");
+    spelled += option->name;
+    spelled += reference.substr(name.size());
+  }
+}
+
+// What the arguments gave of each option: the argument as given, and its
+// value after '='; an option given twice keeps its last.
+struct Given {
+  std::array<std::string_view, std::size(kOptions)> arguments{};
+  std::array<std::string_view, std::size(kOptions)> values{};
+  bool Has(Id id) const { return !arguments[static_cast<std::size_t>(id)].empty(); }
+  std::string_view Argument(Id id) const { return arguments[static_cast<std::size_t>(id)]; }
+  std::string_view Value(Id id) const { return values[static_cast<std::size_t>(id)]; }
+};
+
+// An option a rule speaks of: given at all, given with one value, or given
+// with another value than `value` (or, with `value` empty and `differs`,
+// than the rule's subject's). How a message names it: by its name, by its
+// name and value, as the user gave it, or not at all (it counts, but the
+// message leaves it to the others).
+struct Asked {
+  Id id;
+  enum class Value { Any, Is, IsNot, DiffersFromSubject } match = Value::Any;
+  std::string_view value = {};
+  enum class Named { ByName, WithValue, AsGiven, Not, AsAnother } named = Named::ByName;
+};
+using Match = Asked::Value;
+using Named = Asked::Named;
+
+// What goes with what: a subject goes only with (at least one of) its
+// objects, or never with them. Each is said "SUBJECT DOES; it goes with A or
+// B" or "...; it does not go with A, B or C", "they" for a plural subject,
+// whose options are all named.
+struct Relation {
+  std::initializer_list<Asked> subjects;
+  enum class Rule { GoesWith, NotWith } rule;
+  std::string_view does;
+  std::initializer_list<Asked> objects;
+  bool plural = false;
+};
+using Rule = Relation::Rule;
+
+// In the order they are checked: the first broken one is said.
+const Relation kRelations[] = {
+    {{{Id::Mirror}},
+     Rule::NotWith,
+     "reads full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Title}}, Rule::GoesWith, "names the sheet", {{Id::Page}}},
+    {{{Id::Group}},
+     Rule::NotWith,
+     "gathers the rows by case",
+     {{Id::Layout, Match::IsNot, "grouped", Named::AsGiven}}},
+    {{{Id::Set, Match::Any, {}, Named::AsGiven}},
+     Rule::NotWith,
+     "gives every case of a set a cell",
+     {{Id::Layout, Match::IsNot, "cases", Named::AsGiven},
+      {Id::Group, Match::Any, {}, Named::AsGiven}}},
+    {{{Id::Set, Match::Any, {}, Named::AsGiven}},
+     Rule::GoesWith,
+     "gives every case of a set a cell",
+     {{Id::Page}, {Id::Export}}},
+    {{{Id::Set, Match::Any, {}, Named::AsGiven}},
+     Rule::NotWith,
+     "tells cases under its own stage",
+     {{Id::Stage, Match::DiffersFromSubject, {}, Named::AsAnother}}},
+    {{{Id::ExportFormat}}, Rule::GoesWith, "says how {export} draws its pictures", {{Id::Export}}},
+    {{{Id::Export}},
+     Rule::NotWith,
+     "writes a picture of each case and the cases' data instead of a listing",
+     {{Id::Page}, {Id::Layout}, {Id::Identify}, {Id::Group, Match::Any, {}, Named::Not}}},
+    {{{Id::Layout, Match::Is, "lines"}}, Rule::GoesWith, "lays out a sheet", {{Id::Page}}},
+    {{{Id::Angles}, {Id::NoInverse}},
+     Rule::GoesWith,
+     "leave lines out of a sheet",
+     {{Id::Page}},
+     true},
+    {{{Id::Layout, Match::Is, "grouped", Named::AsGiven},
+      {Id::Group, Match::Any, {}, Named::AsGiven}},
+     Rule::GoesWith,
+     "gathers the rows of a sheet by case",
+     {{Id::Page}}},
+    {{{Id::Layout, Match::Is, "cases", Named::WithValue}},
+     Rule::GoesWith,
+     "lays out a sheet",
+     {{Id::Page}}},
+    {{{Id::Angles}, {Id::NoInverse}},
+     Rule::NotWith,
+     "leave lines out of a sheet's rows",
+     {{Id::Layout, Match::Is, "cases", Named::WithValue}, {Id::Set, Match::Any, {}, Named::Not}},
+     true},
+    {{{Id::Identify}},
+     Rule::NotWith,
+     "reads full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Identify}},
+     Rule::NotWith,
+     "prints a line for each case instead of the listing",
+     {{Id::Diagrams}, {Id::Page}, {Id::Mirror}}},
+    {{{Id::Names}},
+     Rule::GoesWith,
+     "names the cases of {identify}, the pictures and a sheet's labels",
+     {{Id::Identify}, {Id::Diagrams}, {Id::Page}, {Id::Export, Match::Any, {}, Named::Not}}},
+    // Pictures are made of the notation's tree.
+    {{{Id::Set, Match::Any, {}, Named::AsGiven}},
+     Rule::NotWith,
+     "draws the pictures, which read full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Export}},
+     Rule::NotWith,
+     "draws the pictures, which read full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Layout, Match::Is, "grouped", Named::AsGiven},
+      {Id::Layout, Match::Is, "cases", Named::AsGiven},
+      {Id::Group, Match::Any, {}, Named::AsGiven}},
+     Rule::NotWith,
+     "draws the pictures, which read full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Diagrams}},
+     Rule::NotWith,
+     "reads full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::View}, {Id::Net}, {Id::Colours}},
+     Rule::GoesWith,
+     "change the pictures",
+     {{Id::Diagrams},
+      {Id::Layout, Match::IsNot, "lines", Named::Not},
+      {Id::Group, Match::Any, {}, Named::Not},
+      {Id::Set, Match::Any, {}, Named::Not},
+      {Id::Export, Match::Any, {}, Named::Not}},
+     true},
+    {{{Id::Stage}},
+     Rule::GoesWith,
+     "masks the pictures or the cases",
+     {{Id::Diagrams},
+      {Id::Identify},
+      {Id::Layout, Match::IsNot, "lines", Named::Not},
+      {Id::Group, Match::Any, {}, Named::Not},
+      {Id::Set, Match::Any, {}, Named::Not},
+      {Id::Export, Match::Any, {}, Named::Not}}},
+};
+
+bool IsGiven(const Asked& asked, const Given& given, std::string_view subjectValue) {
+  if (!given.Has(asked.id)) return false;
+  const std::string_view value = given.Value(asked.id);
+  switch (asked.match) {
+    case Match::Any:
+      return true;
+    case Match::Is:
+      return value == asked.value;
+    case Match::IsNot:
+      return value != asked.value;
+    case Match::DiffersFromSubject:
+      return value != subjectValue;
+  }
+  return false;
+}
+
+std::string NameOf(const Asked& asked, const Given& given) {
+  const std::string_view name = OptionOf(asked.id).name;
+  switch (asked.named) {
+    case Named::WithValue:
+      return std::string(name) + "=" + std::string(asked.value);
+    case Named::AsGiven:
+      return std::string(given.Argument(asked.id));
+    case Named::AsAnother:
+      return "another " + std::string(name);
+    case Named::ByName:
+    case Named::Not:
+      break;
+  }
+  return std::string(name);
+}
+
+// "A", "A or B", "A, B or C"; `last` the word before the last.
+std::string Listed(const std::vector<std::string>& names, std::string_view last) {
+  std::string listed;
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    if (index > 0) listed += index + 1 == names.size() ? " " + std::string(last) + " " : ", ";
+    listed += names[index];
+  }
+  return listed;
+}
+
+// What is said of the first relation the given options break, or "".
+std::string BrokenRelation(const Given& given) {
+  for (const Relation& relation : kRelations) {
+    const Asked* subject = nullptr;
+    for (const Asked& each : relation.subjects) {
+      if (IsGiven(each, given, {})) {
+        subject = &each;
+        break;
+      }
+    }
+    if (subject == nullptr) continue;
+    const std::string_view subjectValue = given.Value(subject->id);
+    const Asked* objectGiven = nullptr;
+    for (const Asked& object : relation.objects) {
+      if (IsGiven(object, given, subjectValue)) {
+        objectGiven = &object;
+        break;
+      }
+    }
+    const bool broken =
+        relation.rule == Rule::GoesWith ? objectGiven == nullptr : objectGiven != nullptr;
+    if (!broken) continue;
+    std::string said;
+    if (relation.plural) {
+      std::vector<std::string> names;
+      for (const Asked& each : relation.subjects) names.push_back(NameOf(each, given));
+      said = Listed(names, "and") + " " + Spelled(relation.does) + "; they ";
+      said += relation.rule == Rule::GoesWith ? "go with " : "do not go with ";
+    } else {
+      said = NameOf(*subject, given) + " " + Spelled(relation.does) + "; it ";
+      said += relation.rule == Rule::GoesWith ? "goes with " : "does not go with ";
+    }
+    // The option given, where the message names it so; else all it names.
+    std::vector<std::string> objects;
+    if (objectGiven != nullptr &&
+        (objectGiven->named == Named::AsGiven || objectGiven->named == Named::AsAnother)) {
+      objects.push_back(NameOf(*objectGiven, given));
+    } else {
+      for (const Asked& object : relation.objects) {
+        if (object.named != Named::Not) objects.push_back(NameOf(object, given));
+      }
+    }
+    return said + Listed(objects, "or");
+  }
+  return {};
+}
+
+CommandLine Only(CommandLine::Mode mode) {
+  CommandLine commandLine;
+  commandLine.mode = mode;
+  return commandLine;
+}
+
+CommandLine UsageError(std::string error) {
+  CommandLine commandLine = Only(CommandLine::Mode::UsageError);
+  commandLine.error = std::move(error);
+  return commandLine;
+}
+
+// The option `argument` is a spelling of, with its value; none when it is
+// none.
+struct Spelling {
+  const Option* option = nullptr;
+  std::string_view value;
+};
+Spelling SpellingOf(std::string_view argument) {
+  if (argument == "-h") return {&OptionOf(Id::Help), {}};
+  for (const Option& option : kOptions) {
+    if (!argument.starts_with(option.name)) continue;
+    const std::string_view rest = argument.substr(option.name.size());
+    if (option.takes == Takes::Nothing) {
+      if (rest.empty()) return {&option, {}};
+      continue;
+    }
+    if (!rest.starts_with('=')) continue;
+    const std::string_view value = rest.substr(1);
+    if (option.takes == Takes::Text ||
+        std::find(option.values.begin(), option.values.end(), value) != option.values.end()) {
+      return {&option, value};
+    }
+  }
+  return {};
+}
+
+// An option given twice with different values, such as "--stage=oll" and
+// "--stage=pll", which a run would otherwise settle silently; or "".
+std::string RepeatedOption(const std::vector<std::string_view>& arguments) {
+  struct Seen {
+    const Option* option;
+    std::string value;
+    std::string_view argument;
+  };
+  std::vector<Seen> seen;
+  for (const std::string_view argument : arguments) {
+    if (argument == OptionOf(Id::EndOfOptions).name) break;
+    Spelling spelling = SpellingOf(argument);
+    std::string value(spelling.value);
+    // --net is --view=net.
+    if (spelling.option == &OptionOf(Id::Net)) {
+      spelling.option = &OptionOf(Id::View);
+      value = "net";
+    }
+    if (spelling.option == nullptr || !spelling.option->single) continue;
+    for (const Seen& earlier : seen) {
+      if (earlier.option == spelling.option && earlier.value != value) {
+        return Quoted(earlier.argument) + " and " + Quoted(argument) +
+               " contradict each other; give " + std::string(spelling.option->name) + " once";
+      }
+    }
+    seen.push_back({spelling.option, std::move(value), argument});
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   CommandLine commandLine;
+  Given given;
   bool optionsEnded = false;
-  bool pictureOptionAsked = false;
-  bool stageAsked = false;
-  bool titleAsked = false;
-  // How the sheet's layout was asked for, for messages: "--group",
-  // "--layout=grouped" and the like; "" when it was not.
-  std::string_view layoutAsked;
-  bool groupAsked = false;  // --group, which is --layout=grouped
-  std::string_view setAsked;
-  bool formatAsked = false;
-  bool columnsAsked = false;
   for (const std::string_view argument : arguments) {
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
       commandLine.sequences.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "-h" || argument == "--help") {
-      return Only(CommandLine::Action::ShowHelp);
-    } else if (argument == "--version") {
-      return Only(CommandLine::Action::ShowVersion);
-    } else if (argument == "--notation=plain") {
-      commandLine.listing.reading = Reading::Plain;
-    } else if (argument == "--notation=full") {
-      commandLine.listing.reading = Reading::Full;
-    } else if (argument == "--mirror=M" || argument == "--mirror=S") {
-      commandLine.listing.mirror =
-          argument.back() == 'M' ? notation::MirrorPlane::M : notation::MirrorPlane::S;
-    } else if (argument.starts_with("--mirror")) {
-      std::string error = Quoted(argument);
-      error += ": the mirror is --mirror=M (across the M slice, for the other hand) or --mirror=S";
-      return UsageError(std::move(error));
-    } else if (argument == "--diagrams") {
-      commandLine.listing.cases = true;
-    } else if (argument == "--identify") {
-      commandLine.identify = true;
-    } else if (argument.starts_with("--names=")) {
-      const std::string_view file = argument.substr(std::string_view("--names=").size());
-      if (file.empty()) return UsageError("--names: the names file is missing");
-      commandLine.namesFiles.emplace_back(file);
-    } else if (argument == "--page") {
-      commandLine.page = true;
-    } else if (argument == "--group") {
-      groupAsked = true;
-    } else if (argument == "--layout=lines" || argument == "--layout=grouped" ||
-               argument == "--layout=cases") {
-      using Layout = CommandLine::Layout;
-      commandLine.layout = argument == "--layout=lines"   ? Layout::Lines
-                           : argument == "--layout=cases" ? Layout::Cases
-                                                          : Layout::Grouped;
-      layoutAsked = argument;
-    } else if (argument.starts_with("--layout")) {
-      return UsageError(Quoted(argument) +
-                        ": the layout is --layout=lines, --layout=grouped or --layout=cases");
-    } else if (argument.starts_with("--export=")) {
-      commandLine.exportDir = argument.substr(std::string_view("--export=").size());
-      if (commandLine.exportDir->empty()) return UsageError("--export: the directory is missing");
-    } else if (argument == "--export-format=svg" || argument == "--export-format=png") {
-      commandLine.exportFormat = argument.ends_with("png") ? CommandLine::PictureFormat::Png
-                                                           : CommandLine::PictureFormat::Svg;
-      formatAsked = true;
-    } else if (argument.starts_with("--export")) {
-      return UsageError(Quoted(argument) +
-                        ": the export is --export=DIR, its pictures --export-format=svg or "
-                        "--export-format=png");
-    } else if (argument.starts_with("--set=")) {
-      commandLine.set = cube::StageNamed(argument.substr(std::string_view("--set=").size()));
-      if (!commandLine.set) {
-        return UsageError(Quoted(argument) +
-                          ": the set is the stage its names are given under: pll, oll, f2l, "
-                          "coll, cmll, or another a --names file names");
-      }
-      setAsked = argument;
-    } else if (argument.starts_with("--title=")) {
-      commandLine.title = argument.substr(std::string_view("--title=").size());
-      if (commandLine.title.empty()) return UsageError("--title: the title is empty");
-      titleAsked = true;
-    } else if (argument.starts_with("--angles=")) {
-      const std::optional<std::array<bool, 4>> angles =
-          AnglesNamed(argument.substr(std::string_view("--angles=").size()));
-      if (!angles) {
-        return UsageError(Quoted(argument) +
-                          ": the angles are some of as-is, 90, 180 and 270, in that order, by "
-                          "commas");
-      }
-      commandLine.columns.angles = *angles;
-      columnsAsked = true;
-    } else if (argument == "--no-inverse") {
-      commandLine.columns.inverse = false;
-      columnsAsked = true;
-    } else if (argument == "--net") {
-      commandLine.diagramStyle.view = cube::DiagramView::Net;
-      pictureOptionAsked = true;
-    } else if (argument.starts_with("--view=")) {
-      const std::string_view name = argument.substr(std::string_view("--view=").size());
-      const std::pair<std::string_view, cube::DiagramView> views[] = {
-          {"auto", cube::DiagramView::Auto},
-          {"top", cube::DiagramView::Top},
-          {"corner", cube::DiagramView::Corner},
-          {"net", cube::DiagramView::Net}};
-      const auto* view = std::find_if(std::begin(views), std::end(views),
-                                      [&](const auto& known) { return known.first == name; });
-      if (view == std::end(views))
-        return UsageError(Quoted(argument) + ": the view is auto, top, corner or net");
-      commandLine.diagramStyle.view = view->second;
-      pictureOptionAsked = true;
-    } else if (argument.starts_with("--colours=")) {
-      try {
-        commandLine.diagramStyle.colours =
-            cube::ParseColourScheme(argument.substr(std::string_view("--colours=").size()));
-      } catch (const std::invalid_argument& wrong) {
-        return UsageError("--colours: " + std::string(wrong.what()));
-      }
-      pictureOptionAsked = true;
-    } else if (argument.starts_with("--stage=")) {
-      const std::string_view name = argument.substr(std::string_view("--stage=").size());
-      commandLine.diagramStyle.stage = cube::StageNamed(name);
-      if (!commandLine.diagramStyle.stage) {
-        return UsageError(Quoted(argument) + ": the stage is one of " +
-                          std::string(cube::StageNames()));
-      }
-      stageAsked = true;
-    } else if (argument.starts_with("--max-line-bytes=")) {
-      const std::string_view value = argument.substr(std::string_view("--max-line-bytes=").size());
-      std::size_t limit = 0;
-      const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), limit);
-      if (failure != std::errc() || end != value.data() + value.size() || limit == 0 ||
-          limit > kLargestMaxLineBytes) {
-        std::string error = Quoted(argument);
-        error += ": the limit is a number of bytes from 1 to ";
-        error += std::to_string(kLargestMaxLineBytes);
-        return UsageError(std::move(error));
-      }
-      commandLine.maxLineBytes = limit;
-    } else if (argument.starts_with("--notation")) {
-      std::string error = Quoted(argument);
-      error += ": the notation is --notation=plain or --notation=full";
-      return UsageError(std::move(error));
-    } else {
-      std::string error = "unknown option ";
-      error += Quoted(argument);
-      return UsageError(std::move(error));
+      continue;
     }
+    const Spelling spelling = SpellingOf(argument);
+    if (spelling.option == nullptr) {
+      const auto* claiming =
+          std::find_if(std::begin(kOptions), std::end(kOptions), [&](const Option& option) {
+            return option.claimsPrefix && argument.starts_with(option.name);
+          });
+      if (claiming != std::end(kOptions))
+        return UsageError(Quoted(argument) + ": " + Spelled(claiming->wrong));
+      return UsageError("unknown option " + Quoted(argument));
+    }
+    const Option& option = *spelling.option;
+    switch (option.id) {
+      case Id::Help:
+        return Only(CommandLine::Mode::Help);
+      case Id::Version:
+        return Only(CommandLine::Mode::Version);
+      case Id::EndOfOptions:
+        optionsEnded = true;
+        continue;
+      default:
+        break;
+    }
+    given.arguments[static_cast<std::size_t>(option.id)] = argument;
+    given.values[static_cast<std::size_t>(option.id)] = spelling.value;
+    if (option.apply == nullptr) continue;
+    const std::string wrong = option.apply(spelling.value, commandLine);
+    if (wrong.empty()) continue;
+    if (wrong == kWrong) return UsageError(Quoted(argument) + ": " + Spelled(option.wrong));
+    return UsageError(wrong);
   }
   if (std::string repeated = RepeatedOption(arguments); !repeated.empty())
     return UsageError(std::move(repeated));
-  // A mirror is made of the notation's tree: it needs the full reading.
-  bool plainAsked = false;
-  for (const std::string_view argument : arguments) {
-    if (argument == "--") break;
-    plainAsked = plainAsked || argument == "--notation=plain";
-  }
-  if (commandLine.listing.mirror) {
-    if (plainAsked)
-      return UsageError("--mirror reads full notation; it does not go with --notation=plain");
-    commandLine.listing.reading = Reading::Full;
-  }
-  if (titleAsked && !commandLine.page)
-    return UsageError("--title names the sheet; it goes with --page");
-  using Layout = CommandLine::Layout;
-  if (groupAsked) {
-    if (!layoutAsked.empty() && commandLine.layout != Layout::Grouped) {
-      return UsageError("--group gathers the rows by case; it does not go with " +
-                        std::string(layoutAsked));
-    }
-    commandLine.layout = Layout::Grouped;
-    if (layoutAsked.empty()) layoutAsked = "--group";
-  }
-  if (!setAsked.empty()) {
-    if (!layoutAsked.empty() && commandLine.layout != Layout::Cases) {
-      return UsageError(std::string(setAsked) +
-                        " gives every case of a set a cell; it does not go with " +
-                        std::string(layoutAsked));
-    }
-    if (!commandLine.page && !commandLine.exportDir) {
-      return UsageError(std::string(setAsked) +
-                        " gives every case of a set a cell; it goes with --page or --export");
-    }
-    if (stageAsked && commandLine.diagramStyle.stage != commandLine.set) {
-      return UsageError(std::string(setAsked) +
-                        " tells cases under its own stage; it does not go with another --stage");
-    }
+  if (std::string broken = BrokenRelation(given); !broken.empty())
+    return UsageError(std::move(broken));
+
+  // What the options make of each other.
+  using sheet::Layout;
+  const bool plain = given.Value(Id::Notation) == "plain";
+  if (given.Has(Id::Net)) commandLine.diagramStyle.view = cube::DiagramView::Net;
+  if (given.Has(Id::NoInverse)) commandLine.columns.inverse = false;
+  if (given.Has(Id::Diagrams)) commandLine.listing.cases = true;
+  if (given.Has(Id::Group)) commandLine.layout = Layout::Grouped;
+  if (commandLine.set) {
     commandLine.layout = Layout::Cases;
     commandLine.diagramStyle.stage = commandLine.set;
-    stageAsked = true;
   }
-  if (formatAsked && !commandLine.exportDir)
-    return UsageError(
-        "--export-format says how --export draws its pictures; it goes with --export");
-  if (commandLine.exportDir) {
-    if (commandLine.page || commandLine.identify || !layoutAsked.empty()) {
-      return UsageError(
-          "--export writes a picture of each case and the cases' data instead of a listing; it "
-          "does not go with --page, --layout or --identify");
-    }
-    // The pictures and the cases are told from the notation's tree.
-    commandLine.layout = Layout::Cases;
-  }
-  if (commandLine.layout == Layout::Lines && !layoutAsked.empty() && !commandLine.page)
-    return UsageError("--layout lays out a sheet; it goes with --page");
-  if (columnsAsked && !commandLine.page)
-    return UsageError("--angles and --no-inverse leave lines out of a sheet; they go with --page");
-  // A sheet's groups and cells are cases: they are told by the pictures' walk.
-  if (commandLine.layout == Layout::Grouped && !commandLine.page) {
-    return UsageError(std::string(layoutAsked) +
-                      " gathers the rows of a sheet by case; it goes with --page");
-  }
-  if (commandLine.layout == Layout::Cases) {
-    if (!commandLine.page && !commandLine.exportDir)
-      return UsageError("--layout=cases lays out a sheet; it goes with --page");
-    if (columnsAsked) {
-      return UsageError(
-          "--angles and --no-inverse leave lines out of a sheet's rows; they do not go with "
-          "--layout=cases");
-    }
-  }
+  // The pictures and the cases are told from the notation's tree.
+  if (given.Has(Id::Export)) commandLine.layout = Layout::Cases;
   if (commandLine.layout != Layout::Lines) {
     commandLine.listing.cases = true;
     commandLine.columns.countsWhole = true;
   }
-  // So is a case to identify; it is said instead of listed.
-  if (commandLine.identify) {
-    if (plainAsked)
-      return UsageError("--identify reads full notation; it does not go with --notation=plain");
-    if (commandLine.listing.cases || commandLine.page || commandLine.listing.mirror)
-      return UsageError(
-          "--identify prints a line for each case instead of the listing; it does not go with "
-          "--diagrams, --page or --mirror");
+  // So is a mirror made, and a case to identify.
+  if (commandLine.listing.mirror || commandLine.listing.cases || given.Has(Id::Identify))
     commandLine.listing.reading = Reading::Full;
-    stageAsked = false;
-  } else if (!commandLine.namesFiles.empty() && !commandLine.listing.cases && !commandLine.page) {
-    return UsageError(
-        "--names names the cases of --identify, the pictures and a sheet's labels; it goes with "
-        "--identify, --diagrams or --page");
-  }
-  // A picture is made of the notation's tree too.
-  if (commandLine.listing.cases) {
-    if (plainAsked) {
-      std::string asking = "--diagrams reads";
-      if (commandLine.layout != Layout::Lines) {
-        asking = !setAsked.empty()       ? std::string(setAsked)
-                 : commandLine.exportDir ? std::string("--export")
-                 : !layoutAsked.empty()  ? std::string(layoutAsked)
-                                         : std::string("--layout");
-        asking += " draws the pictures, which read";
-      }
-      return UsageError(asking + " full notation; it does not go with --notation=plain");
-    }
-    commandLine.listing.reading = Reading::Full;
-  } else if (pictureOptionAsked) {
-    return UsageError("--view, --net and --colours change the pictures; they go with --diagrams");
-  } else if (stageAsked) {
-    return UsageError(
-        "--stage masks the pictures or the cases; it goes with --diagrams or "
-        "--identify");
-  }
   // A sheet reads full notation, so that every turned line on it is true on
   // the cube; --notation=plain keeps the plain lines, each false one marked.
-  if (commandLine.page && !plainAsked) commandLine.listing.reading = Reading::Full;
-  commandLine.action = commandLine.sequences.empty() ? CommandLine::Action::ListStandardInput
-                                                     : CommandLine::Action::ListSequences;
+  if (given.Has(Id::Page) && !plain) commandLine.listing.reading = Reading::Full;
+
+  using Mode = CommandLine::Mode;
+  commandLine.mode = given.Has(Id::Identify) ? Mode::Identify
+                     : given.Has(Id::Export) ? Mode::Export
+                     : given.Has(Id::Page)   ? Mode::Sheet
+                                             : Mode::Listing;
   return commandLine;
+}
+
+sheet::SheetOptions CommandLine::Sheet() const {
+  return {title, columns, layout, set, diagramStyle, listing.mirror};
 }
 
 namespace {
 
-// An option's help: its name, then its description filled to 80 columns,
-// every line of it from column 24.
-std::string OptionHelp(std::string_view option, std::string_view description) {
-  constexpr std::size_t kIndent = 24;
-  constexpr std::size_t kWidth = 80;
-  std::string help = "      " + std::string(option);
-  help.resize(kIndent, ' ');
+// One line of the help: what it names, then what it does filled to 80
+// columns, every line of that from column 24 (from the next line when the
+// name leaves no room).
+struct HelpLine {
+  Id id;
+  // The value the line names ("plain" in "--notation=plain"), or "" for the
+  // option's placeholder, if it takes one.
+  std::string_view value;
+  std::string_view does;
+};
+
+const HelpLine kHelpLines[] = {
+    {Id::Help, {}, "show this help and exit"},
+    {Id::Version, {}, "show the version and exit"},
+    {Id::Notation, "plain",
+     "read each sequence by the plain rules: every move letter with what follows it is one move "
+     "(the default)"},
+    {Id::Notation, "full",
+     "read full cube notation (rotations x y z, wide moves Rw and r, repeats (...)N, commutators "
+     "[A, B], conjugates [A: B]) and list every line true on the cube; a sequence that is not such "
+     "notation is listed the plain way, and the reason goes to standard error"},
+    {Id::Mirror, "M",
+     "list the mirror of each algorithm across the M slice (for the other hand: R and L swap, "
+     "every turn reversed); {mirror=S} across the S slice (F and B swap); reads full notation"},
+    {Id::Diagrams,
+     {},
+     "put a picture of the case each line solves before it (see {view}), named when a set names "
+     "it; reads full notation"},
+    {Id::View,
+     {},
+     "how the pictures show each case: auto (the default: the last layer from above when the "
+     "first two layers are solved, else the top corner that shows every piece the case moves, "
+     "else the net), top, corner or net"},
+    {Id::Net, {}, "the same as {view=net}: a net of all six faces"},
+    {Id::Colours,
+     {},
+     "the faces' colours (#rgb, #rrggbb or CSS names); by default yellow U, orange R, green F, "
+     "white D, red L, blue B"},
+    {Id::Stage,
+     {},
+     "a stage of the solve: {stages, the default}; the pictures grey out the stickers that do not "
+     "matter at it, and {identify} tells cases apart by the others"},
+    {Id::Identify,
+     {},
+     "instead of the listing, print one line for each sequence: the stage, the name of the case "
+     "it solves (or -), the U turn before it, the U turn after it and the y turn it makes around "
+     "that case's algorithm (Y B ALG A Y'), the case's key and the sequence, separated by tabs; "
+     "equal keys, equal cases"},
+    {Id::Names,
+     {},
+     "name cases, one a line: STAGE: NAME = ALGORITHM; may be given again, a later file's name "
+     "winning for the same case; the built-in PLL, OLL, F2L, COLL and CMLL names name the rest; "
+     "for {identify}, the pictures and a sheet's labels"},
+    {Id::Page,
+     {},
+     "write one HTML page, an algorithm sheet: a table with the four lines of each sequence side "
+     "by side, their move counts (HTM, STM, QTM, ETM) and, with pictures, their cases' names; "
+     "reads full notation, so every turned line is true on the cube (with {notation=plain}, a "
+     "line that is not is marked); blank lines give no row, a line starting # or // is a section "
+     "heading, LABEL: before an algorithm labels its row (a label naming another case is "
+     "flagged), and a label with no algorithm is a note"},
+    {Id::Title, {}, "with {page}, the sheet's title (\"Algorithm sheet\")"},
+    {Id::Angles,
+     {},
+     "with {page}, only these lines: some of as-is, 90, 180 and 270, in that order, by commas"},
+    {Id::NoInverse, {}, "with {page}, each line without its inverse"},
+    {Id::Layout,
+     {},
+     "with {page}, lines (the default: a row for each sequence, in the input's order), grouped "
+     "({group}) or cases"},
+    {Id::Group,
+     {},
+     "with {page}, gather the sequences that solve the same case under one heading (its name, how "
+     "likely it is and how many), cases in the order they first come; draws the pictures"},
+    {Id::Layout, "cases",
+     "with {page}, a cuber's sheet: a cell for each case, in its set's order, with its picture, "
+     "its name, how likely it is and each sequence that solves it, with the U turns to make "
+     "before and after it"},
+    {Id::Set,
+     {},
+     "with {page}, a cell for every case of SET (pll, oll, f2l, coll, cmll or a {names} file's) "
+     "and no other, marking those with no sequence; the set's skip (PLL skip) where its stage is "
+     "a last-layer step; one line for the algorithms not in the set; with no input, lists the "
+     "set's algorithms"},
+    {Id::Export,
+     {},
+     "instead of a listing, write into DIR (made if missing) a picture of each case, named by it "
+     "(PLL-T.svg, case-3.svg), cases.json and cases.csv (each case's stage, name, probability, "
+     "key, picture, subset, stickers and setup, and its sequences with the U turns around them, "
+     "their counts and a 3D player's link), and for trainers cubedex.json (Cubedex) and algs.txt "
+     "(Alg-Trainer); a file is replaced only when its content differs; goes with {set}, {stage} "
+     "and {names}"},
+    {Id::ExportFormat, {}, "with {export}, the pictures as svg (the default) or png"},
+    {Id::MaxLineBytes,
+     {},
+     "refuse a line of standard input longer than N bytes, while reading it (default 268435456, "
+     "256 MiB)"},
+    {Id::EndOfOptions, {}, "treat every later argument as a sequence"},
+};
+
+constexpr std::size_t kHelpIndent = 24;
+constexpr std::size_t kHelpWidth = 80;
+
+// `text` filled to kHelpWidth columns, every line from kHelpIndent, the
+// first going on from `column`.
+std::string Filled(std::string_view text, std::size_t column) {
+  std::string filled;
   std::size_t lineStart = 0;
-  std::size_t column = kIndent;
-  while (lineStart < description.size()) {
-    std::size_t wordEnd = description.find(' ', lineStart);
-    if (wordEnd == std::string_view::npos) wordEnd = description.size();
+  while (lineStart < text.size()) {
+    std::size_t wordEnd = text.find(' ', lineStart);
+    if (wordEnd == std::string_view::npos) wordEnd = text.size();
     const std::size_t word = wordEnd - lineStart;
-    if (column > kIndent && column + 1 + word > kWidth) {
-      help += '\n';
-      help.append(kIndent, ' ');
-      column = kIndent;
-    } else if (column > kIndent) {
-      help += ' ';
+    if (column > kHelpIndent && column + 1 + word > kHelpWidth) {
+      filled += '\n';
+      filled.append(kHelpIndent, ' ');
+      column = kHelpIndent;
+    } else if (column > kHelpIndent) {
+      filled += ' ';
       ++column;
     }
-    help += description.substr(lineStart, word);
+    filled += text.substr(lineStart, word);
     column += word;
     lineStart = wordEnd + 1;
   }
-  return help + '\n';
+  return filled + '\n';
 }
 
-// --stage's help, naming every stage.
-std::string StageHelp() {
+// The stages as --stage's help names them: "full (the default), cross, …
+// cmll or f2b".
+std::string StagesWithDefault() {
   std::string stages;
   for (const cube::Stage stage : cube::kAllStages) {
     if (stage == cube::kAllStages.back()) {
@@ -388,108 +844,48 @@ std::string StageHelp() {
     stages += cube::StageName(stage);
     if (stage == cube::Stage::Full) stages += " (the default)";
   }
-  return OptionHelp("--stage=STAGE",
-                    "a stage of the solve: " + stages +
-                        "; the pictures grey out the stickers that do not matter at it, and "
-                        "--identify tells cases apart by the others");
+  return stages;
+}
+
+std::string HelpLineText(const HelpLine& line) {
+  const Option& option = OptionOf(line.id);
+  std::string named = line.id == Id::Help ? "  -h, " : "      ";
+  named += option.name;
+  const std::string_view value = line.value.empty() ? option.placeholder : line.value;
+  if (!value.empty()) {
+    named += '=';
+    named += value;
+  }
+  std::string does(line.does);
+  if (const std::size_t stages = does.find("{stages, the default}"); stages != std::string::npos)
+    does.replace(stages, std::string_view("{stages, the default}").size(), StagesWithDefault());
+  std::string text = named;
+  if (named.size() + 2 > kHelpIndent) {
+    text += '\n';
+    text.append(kHelpIndent, ' ');
+  } else {
+    text.resize(kHelpIndent, ' ');
+  }
+  return text + Filled(Spelled(does), kHelpIndent);
 }
 
 }  // namespace
 
+std::string SpellOptions(std::string_view text) {
+  return Spelled(text);
+}
+
 std::string HelpText(std::string_view programName) {
-  const std::string name(programName);
-  return "Usage: " + name + " [SEQUENCE ...]\n" +
-         "Print the listing of each cube move SEQUENCE in four lines:\n" +
-         std::string(kListingHelp) +
-         "With no SEQUENCE, read standard input, one sequence a line, and print each\n"
-         "listing as soon as its line is read.\n"
-         "\n"
-         "Options:\n"
-         "  -h, --help            show this help and exit\n"
-         "      --version         show the version and exit\n"
-         "      --notation=plain  read each sequence by the plain rules: every move letter\n"
-         "                        with what follows it is one move (the default)\n"
-         "      --notation=full   read full cube notation (rotations x y z, wide moves Rw\n"
-         "                        and r, repeats (...)N, commutators [A, B], conjugates\n"
-         "                        [A: B]) and list every line true on the cube; a sequence\n"
-         "                        that is not such notation is listed the plain way, and\n"
-         "                        the reason goes to standard error\n"
-         "      --mirror=M        list the mirror of each algorithm across the M slice\n"
-         "                        (for the other hand: R and L swap, every turn\n"
-         "                        reversed); --mirror=S across the S slice (F and B swap);\n"
-         "                        reads full notation\n"
-         "      --diagrams        put a picture of the case each line solves before it\n"
-         "                        (see --view), named when a set names it; reads full\n"
-         "                        notation\n"
-         "      --view=VIEW       how the pictures show each case: auto (the default:\n"
-         "                        the last layer from above when the first two layers\n"
-         "                        are solved, else the top corner that shows every piece\n"
-         "                        the case moves, else the net), top, corner or net\n"
-         "      --net             the same as --view=net: a net of all six faces\n"
-         "      --colours=U,R,F,D,L,B\n"
-         "                        the faces' colours (#rgb, #rrggbb or CSS names); by\n"
-         "                        default yellow U, orange R, green F, white D, red L,\n"
-         "                        blue B\n" +
-         StageHelp() +
-         "      --identify        instead of the listing, print one line for each\n"
-         "                        sequence: the stage, the name of the case it solves (or\n"
-         "                        -), the U turn before it, the U turn after it and the y\n"
-         "                        turn it makes around that case's algorithm (Y B ALG A\n"
-         "                        Y'), the case's key and the sequence, separated by\n"
-         "                        tabs; equal keys, equal cases\n"
-         "      --names=FILE      name cases, one a line: STAGE: NAME = ALGORITHM; may be\n"
-         "                        given again, a later file's name winning for the same\n"
-         "                        case; the built-in PLL, OLL, F2L, COLL and CMLL names\n"
-         "                        name the rest; for --identify, the pictures and a\n"
-         "                        sheet's labels\n"
-         "      --page            write one HTML page, an algorithm sheet: a table with\n"
-         "                        the four lines of each sequence side by side, their\n"
-         "                        move counts (HTM, STM, QTM, ETM) and, with pictures,\n"
-         "                        their cases' names; reads full notation, so every\n"
-         "                        turned line is true on the cube (with --notation=plain,\n"
-         "                        a line that is not is marked); blank lines give no row,\n"
-         "                        a line starting # or // is a section heading, LABEL:\n"
-         "                        before an algorithm labels its row (a label naming\n"
-         "                        another case is flagged), and a label with no\n"
-         "                        algorithm is a note\n"
-         "      --title=TEXT      with --page, the sheet's title (\"Algorithm sheet\")\n"
-         "      --angles=LIST     with --page, only these lines: some of as-is, 90, 180\n"
-         "                        and 270, in that order, by commas\n"
-         "      --no-inverse      with --page, each line without its inverse\n"
-         "      --layout=LAYOUT   with --page, lines (the default: a row for each\n"
-         "                        sequence, in the input's order), grouped (--group) or\n"
-         "                        cases\n"
-         "      --group           with --page, gather the sequences that solve the same\n"
-         "                        case under one heading (its name, how likely it is and\n"
-         "                        how many), cases in the order they first come; draws the\n"
-         "                        pictures\n"
-         "      --layout=cases    with --page, a cuber's sheet: a cell for each case, in\n"
-         "                        its set's order, with its picture, its name, how likely\n"
-         "                        it is and each sequence that solves it, with the U turns\n"
-         "                        to make before and after it\n"
-         "      --set=SET         with --page, a cell for every case of SET (pll, oll,\n"
-         "                        f2l, coll, cmll or a --names file's) and no other,\n"
-         "                        marking those with no sequence; the set's skip (PLL\n"
-         "                        skip) where its stage is a last-layer step; one line\n"
-         "                        for the algorithms not in the set; with no input, lists\n"
-         "                        the set's algorithms\n"
-         "      --export=DIR      instead of a listing, write into DIR (made if missing) a\n"
-         "                        picture of each case, named by it (PLL-T.svg,\n"
-         "                        case-3.svg), cases.json and cases.csv (each case's\n"
-         "                        stage, name, probability, key, picture, subset, stickers\n"
-         "                        and setup, and its sequences with the U turns around\n"
-         "                        them, their counts and a 3D player's link), and for\n"
-         "                        trainers cubedex.json (Cubedex) and algs.txt\n"
-         "                        (Alg-Trainer); a file is replaced only when its content\n"
-         "                        differs; goes with --set, --stage and --names\n"
-         "      --export-format=FORMAT\n"
-         "                        with --export, the pictures as svg (the default) or png\n"
-         "      --max-line-bytes=N\n"
-         "                        refuse a line of standard input longer than N bytes,\n"
-         "                        while reading it (default 268435456, 256 MiB)\n"
-         "      --                treat every later argument as a sequence\n"
-         "\n"
-         "Exit status: 0 on success, 1 on a failure, 2 on a usage error.\n";
+  std::string help = "Usage: " + std::string(programName) + " [SEQUENCE ...]\n" +
+                     "Print the listing of each cube move SEQUENCE in four lines:\n" +
+                     std::string(kListingHelp) +
+                     "With no SEQUENCE, read standard input, one sequence a line, and print each\n"
+                     "listing as soon as its line is read.\n"
+                     "\n"
+                     "Options:\n";
+  for (const HelpLine& line : kHelpLines) help += HelpLineText(line);
+  help += "\nExit status: 0 on success, 1 on a failure, 2 on a usage error.\n";
+  return help;
 }
 
 }  // namespace seqshift

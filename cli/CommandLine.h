@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "calc/ListingOptions.h"
-#include "cli/AlgorithmSheet.h"
 #include "cube/CaseDiagram.h"
+#include "sheet/CaseExport.h"
+#include "sheet/SheetOptions.h"
 
 namespace seqshift {
 
@@ -16,48 +17,39 @@ inline constexpr std::size_t kDefaultMaxLineBytes = std::size_t{256} << 20;  // 
 // Larger limits are no limit: no machine holds such a line.
 inline constexpr std::size_t kLargestMaxLineBytes = std::size_t{1} << 50;
 
+// What a run of the command line was asked to do, as its arguments say (see
+// HelpText for each option).
 struct CommandLine {
-  enum class Action { ListSequences, ListStandardInput, ShowHelp, ShowVersion, UsageError };
+  // What the run does: list each sequence; name the case each solves; write
+  // a sheet of them; export their cases; or answer at once.
+  enum class Mode { Listing, Identify, Sheet, Export, Help, Version, UsageError };
+  Mode mode = Mode::Listing;
 
-  Action action = Action::ListStandardInput;
-  // What a listing is: --notation=plain or --notation=full; --mirror=M or
-  // --mirror=S, the mirror of each algorithm instead of the algorithm;
-  // --diagrams, a picture of the case each line solves before the line (the
-  // last two read full notation).
+  // How each sequence is read and listed, and whether its lines get
+  // pictures of their cases.
   ListingOptions listing;
-  // --view=VIEW (--net is --view=net) and --colours=U,R,F,D,L,B change the
-  // pictures.
+  // How the pictures show each case, and the stage that tells cases apart.
   cube::DiagramStyle diagramStyle;
-  // --identify: one line for each sequence naming the case it solves
-  // instead of its listing, under --stage; --names=FILE, a cuber's own
-  // named cases, for --identify and the pictures, given as often as there
-  // are files, a later file's name winning for the same case.
-  bool identify = false;
+  // Files of named cases, a later file's name winning for the same case.
   std::vector<std::string> namesFiles;
-  // --page: the whole output as one HTML document, an algorithm sheet with
-  // the four lines of each sequence side by side and their move counts.
-  // --layout=LAYOUT lays it out: lines, a row a sequence; grouped (or
-  // --group), its sequences gathered under their cases, with pictures;
-  // cases, a cuber's sheet, a cell a case. --set=SET, a cell for every case
-  // of a set, solved or not.
-  bool page = false;
-  enum class Layout { Lines, Grouped, Cases };
-  Layout layout = Layout::Lines;
-  std::optional<cube::Stage> set;
-  // --export=DIR: instead of a listing, a picture of each case in DIR and
-  // the cases' data, cases.json and cases.csv; --export-format=svg|png.
-  std::optional<std::string> exportDir;
-  enum class PictureFormat { Svg, Png };
-  PictureFormat exportFormat = PictureFormat::Svg;
-  // --title=TEXT, the sheet's title; --angles=LIST, the lines its rows
-  // show, and --no-inverse, without their inverses.
+  // A sheet's title, columns and layout, and the set whose every case it
+  // shows.
   std::string title{sheet::kDefaultTitle};
   sheet::Columns columns;
-  // Standard input's lines may be at most this long (--max-line-bytes=N).
+  sheet::Layout layout = sheet::Layout::Lines;
+  std::optional<cube::Stage> set;
+  // Where an export goes, and how it draws its pictures.
+  std::string exportDir;
+  sheet::PictureFormat exportFormat = sheet::PictureFormat::Svg;
+  // Standard input's lines may be at most this long.
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
+  // The sequences given as arguments; none, standard input's lines.
   std::vector<std::string_view> sequences;
   // For UsageError: what was wrong, in one line.
   std::string error;
+
+  // What a sheet or an export is asked to be.
+  sheet::SheetOptions Sheet() const;
 };
 
 // Reads the arguments after the program name. Options may stand anywhere
@@ -66,5 +58,10 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The text of --help.
 std::string HelpText(std::string_view programName);
+
+// `text` with each "{name}" as the option of that name is spelled
+// ("--name") and each "{name=value}" as "--name=value": messages name
+// options so, and the options' table spells them once.
+std::string SpellOptions(std::string_view text);
 
 }  // namespace seqshift

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/InputPlace.h"
 #include "cli/CommandLine.h"
 #include "cli/OutputStream.h"
 #include "cube/CaseNames.h"
@@ -23,7 +24,7 @@ class Identifier {
  public:
   Identifier(const CommandLine& commandLine, const cube::CaseNames& names);
 
-  void Identify(std::string_view sequence, const char* kind, std::size_t number, OutputStream& out,
+  void Identify(std::string_view sequence, const InputPlace& place, OutputStream& out,
                 std::FILE* errors) const;
 
  private:

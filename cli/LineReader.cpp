@@ -1,6 +1,7 @@
 #include "cli/LineReader.h"
 
-#include "cli/OutOfMemory.h"
+#include "calc/OutOfMemory.h"
+#include "cli/CommandLine.h"
 
 #include <unistd.h>
 
@@ -80,7 +81,7 @@ void LineReader::ForEachLine(const std::function<void(std::string& line)>& onLin
   } catch (const std::bad_alloc&) {
     // The listing names its own failures; only the reading's are this one's.
     if (handingOver) throw;
-    throw OutOfMemory("line", lineNumber, "reading", buffer.size() + line.size());
+    throw OutOfMemory({"line", lineNumber}, "reading", buffer.size() + line.size());
   }
 }
 
@@ -89,7 +90,7 @@ void LineReader::RefuseLine(std::size_t number) const {
   message += std::to_string(number);
   message += " is longer than the limit of ";
   message += std::to_string(maxLineBytes_);
-  message += " bytes (--max-line-bytes)";
+  message += SpellOptions(" bytes ({max-line-bytes})");
   throw LineTooLong(message);
 }
 

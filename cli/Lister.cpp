@@ -4,25 +4,25 @@
 
 #include "calc/ListText.h"
 #include "calc/Listing.h"
-#include "cli/AlgorithmSheet.h"
-#include "cli/ErrorReport.h"
-#include "cli/OutOfMemory.h"
+#include "calc/OutOfMemory.h"
 #include "cube/Algorithm.h"
 #include "cube/MarkupText.h"
 #include "cube/Mislabel.h"
 #include "cube/Rotations.h"
+#include "cube/SequenceCase.h"
+#include "sheet/LinesMarkup.h"
 
 namespace seqshift {
 
 Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactory,
                const cube::CaseNames* names)
     : options_(commandLine.listing),
-      page_(commandLine.page),
+      page_(commandLine.mode == CommandLine::Mode::Sheet),
       columns_(commandLine.columns),
       cases_(commandLine.diagramStyle),
       regExp_(std::make_unique<TRegExp>(engineFactory)),
-      names_(names) {
-  if (names_ != nullptr) finder_.emplace(options_, commandLine.diagramStyle.stage, *names_);
+      names_(names),
+      stage_(commandLine.diagramStyle.stage) {
   SwitchListingFlagsOn(*regExp_);
   cases_.UseNames(names);
   // Pictures read full notation, whose four lines are one case seen from
@@ -30,7 +30,7 @@ Lister::Lister(const CommandLine& commandLine, const EngineFactory& engineFactor
   cases_.LinesAreTurns(true);
 }
 
-void Lister::List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
+void Lister::List(std::string& text, const InputPlace& place, ListingSink& sink,
                   std::string_view label, std::size_t group) {
   const std::size_t bytes = text.size();  // the plain listing turns `text` in place
   cellsOfOpenRow_ = 0;
@@ -43,9 +43,9 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
     const auto problem =
         ListText(*regExp_, text, options_, [&](const ListingLine& line) { WriteLine(line, sink); });
     if (problem) {
-      sink.Note(SequenceNote(kind, number, PlainListingNote(*problem)));
+      sink.Note(SequenceNote(place, PlainListingNote(*problem)));
     }
-    if (!labelProblem_.empty()) sink.Note(SequenceNote(kind, number, labelProblem_));
+    if (!labelProblem_.empty()) sink.Note(SequenceNote(place, labelProblem_));
     if (untrue_ != std::array<bool, 4>{}) {
       std::vector<std::string_view> lines;
       for (std::size_t index = 1; index < 4; ++index) {
@@ -58,14 +58,14 @@ void Lister::List(std::string& text, const char* kind, std::size_t number, Listi
       }
       said += lines.size() == 1 ? " line is not the algorithm seen from that side"
                                 : " lines are not the algorithm seen from those sides";
-      said +=
+      said += SpellOptions(
           ": the plain reading turns only the letters of face and slice moves, not rotations or "
-          "wide moves; --notation=full lists every line true";
-      sink.Note(SequenceNote(kind, number, said));
+          "wide moves; {notation=full} lists every line true");
+      sink.Note(SequenceNote(place, said));
     }
   } catch (const std::bad_alloc&) {
     // Each listing line reaches the sink whole, so the lines before are complete.
-    throw OutOfMemory(kind, number, "listing", bytes);
+    throw OutOfMemory(place, "listing", bytes);
   }
 }
 
@@ -131,7 +131,7 @@ bool Lister::SeenTurned(const ListingLine& line) {
 }
 
 std::string Lister::LabelProblem(const ListingLine& line) {
-  if (!finder_) return {};
+  if (names_ == nullptr) return {};
   std::optional<notation::ParseResult> read;
   const notation::Sequence* tree = line.tree;
   if (tree == nullptr) {
@@ -139,7 +139,8 @@ std::string Lister::LabelProblem(const ListingLine& line) {
     if (read->problem) return {};
     tree = &read->sequence;
   }
-  const SequenceCase solved = finder_->Of({}, cube::AlgorithmPermutation(*tree));
+  const cube::SequenceCase solved =
+      cube::TellCase(cube::AlgorithmPermutation(*tree), stage_, *names_);
   const cube::CaseNames::Named* other =
       cube::OtherCaseLabelled(*names_, solved.stage, label_, solved.named);
   return other != nullptr ? cube::MislabelText(label_, *other, solved.named) : std::string();

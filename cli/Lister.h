@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/InputPlace.h"
 #include "calc/ListingOptions.h"
-#include "cli/AlgorithmSheet.h"
 #include "cli/CommandLine.h"
-#include "cli/SequenceCase.h"
 #include "cube/LineCases.h"
 #include "cube/Permutation.h"
 #include "regexp/RegExpEngine.h"
@@ -42,12 +41,12 @@ class Lister {
   Lister(const CommandLine& commandLine, const EngineFactory& engineFactory,
          const cube::CaseNames* names = nullptr);
 
-  // `kind` and `number` name the sequence in a note: "line 3", "argument 2".
+  // `place` names the sequence in a note: "line 3", "argument 2".
   // The plain listing re-orients `text` itself, so a long line is held once.
   // Running out of memory raises OutOfMemory, naming the sequence. On a
   // sheet, `label` stands on the sequence's row, and the row is one of group
   // `group` (from 1; 0 for none) of a sheet gathered by case.
-  void List(std::string& text, const char* kind, std::size_t number, ListingSink& sink,
+  void List(std::string& text, const InputPlace& place, ListingSink& sink,
             std::string_view label = {}, std::size_t group = 0);
 
   // On a sheet, how many cells of its row the last sequence wrote before a
@@ -78,7 +77,7 @@ class Lister {
   std::string_view label_;          // of the sequence being listed
   std::size_t group_ = 0;           // of the sequence being listed
   const cube::CaseNames* names_;
-  std::optional<CaseFinder> finder_;  // with names, for the labels' cases
+  std::optional<cube::Stage> stage_;  // that tells the labels' cases apart
   cube::LineCase lineCase_;           // of the line being written, when names are used
   // Of the sequence being listed on a plain sheet: its first line's moves,
   // when it is notation, and which lines are not those moves seen turned.

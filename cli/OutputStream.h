@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "sheet/Output.h"
+
 namespace seqshift {
 
 // Buffered output to a file descriptor that reports every failed write (a full
 // disk, a closed pipe) as std::system_error instead of losing output quietly.
-class OutputStream {
+class OutputStream final : public sheet::Output {
  public:
   // Takes its buffer at once, so that writing never allocates: a run that
   // runs out of memory leaves no half line behind.
@@ -15,11 +17,11 @@ class OutputStream {
   OutputStream(const OutputStream&) = delete;
   OutputStream& operator=(const OutputStream&) = delete;
 
-  void Write(std::string_view bytes);
+  void Write(std::string_view bytes) override;
   // Writes out everything buffered.
   void Flush();
   // Whether a write has failed: nothing more can go out.
-  bool Failed() const { return failed_; }
+  bool Failed() const override { return failed_; }
 
  private:
   void WriteAll(std::string_view bytes);

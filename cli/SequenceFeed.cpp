@@ -1,30 +1,31 @@
 #include "cli/SequenceFeed.h"
 
 #include "cli/LineReader.h"
-#include "cli/SheetLine.h"
+#include "sheet/SheetLine.h"
 
 namespace seqshift {
 
 void FeedSequences(const CommandLine& commandLine, int inputFd, const TakeSequence& take,
                    const std::function<void()>& beforeWaiting) {
   std::size_t number = 0;
-  if (commandLine.action == CommandLine::Action::ListSequences) {
+  if (!commandLine.sequences.empty()) {
     for (const std::string_view sequence : commandLine.sequences) {
       std::string text(sequence);
-      take(text, "argument", ++number);
+      take(text, {"argument", ++number});
     }
     return;
   }
   LineReader reader(inputFd, commandLine.maxLineBytes);
-  reader.ForEachLine([&](std::string& line) { take(line, "line", ++number); }, beforeWaiting);
+  reader.ForEachLine([&](std::string& line) { take(line, {"line", ++number}); }, beforeWaiting);
 }
 
 void FeedSheet(const CommandLine& commandLine, int inputFd, const SheetFeed& feed,
                const std::function<void()>& beforeWaiting) {
   FeedSequences(
       commandLine, inputFd,
-      [&](std::string& text, const char* kind, std::size_t number) {
-        const SheetLine line = ReadSheetLine(text);
+      [&](std::string& text, const InputPlace& place) {
+        using sheet::SheetLine;
+        const SheetLine line = sheet::ReadSheetLine(text);
         switch (line.kind) {
           case SheetLine::Kind::Blank:
             return feed.skip();
@@ -42,9 +43,9 @@ void FeedSheet(const CommandLine& commandLine, int inputFd, const SheetFeed& fee
             break;
         }
         // A line without a label is handed over itself, not copied.
-        if (line.algorithm.size() == text.size()) return feed.take(text, kind, number, {});
+        if (line.algorithm.size() == text.size()) return feed.take(text, place, {});
         std::string algorithm(line.algorithm);
-        feed.take(algorithm, kind, number, line.label);
+        feed.take(algorithm, place, line.label);
       },
       beforeWaiting);
 }

@@ -277,6 +277,13 @@ CaseTurns TurnsAroundKey(const CaseIdentity& identity) {
   return {};
 }
 
+std::string CaseIdentityText(Stage stage, std::string_view key) {
+  std::string text(StageName(stage));
+  text += ':';
+  text += key;
+  return text;
+}
+
 Stage NamingStage(const Permutation& algorithm) {
   return NamingStage(CaseState::OfPermutation(algorithm));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cube/CaseState.h"
 #include "cube/CaseTurns.h"
@@ -40,6 +41,11 @@ struct CaseIdentity {
 // hold the cube, after the M turn that brings the U centre back on top, and
 // seen from either end of the blocks (y2), not from a side.
 CaseIdentity IdentifyCase(const Permutation& algorithm, Stage stage);
+
+// The text that tells a case apart under `stage`: the stage's name, ':',
+// the case's key ("pll:UUUU…"). The same for two algorithms exactly when
+// they solve the same case.
+std::string CaseIdentityText(Stage stage, std::string_view key);
 
 // The key of the solved cube under `stage`: what an algorithm that solves
 // nothing the stage shows has (a skip), worked out once.

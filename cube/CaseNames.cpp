@@ -73,10 +73,6 @@ std::size_t ForbiddenInName(std::string_view name) {
   return std::string_view::npos;
 }
 
-std::string MapKey(Stage stage, const std::string& key) {
-  return std::string(StageName(stage)) + ' ' + key;
-}
-
 // What a stage's cases are, for the message when a line names none.
 std::string CaseRule(Stage stage) {
   switch (stage) {
@@ -223,7 +219,7 @@ void CaseNames::File::ReadLine(std::string_view whole) {
                          "the algorithm solves no case of " + std::string(StageName(*stage)) +
                              (CaseRule(*stage).empty() ? "" : ": " + CaseRule(*stage)));
   }
-  std::string key = MapKey(*stage, identity.key);
+  std::string key = CaseIdentityText(*stage, identity.key);
   if (const auto same = read_.find(key); same != read_.end()) {
     throw NamesFileError(number, column(nameStart),
                          "line " + std::to_string(same->second.line) + " names this case '" +
@@ -237,7 +233,7 @@ void CaseNames::File::AddTo(CaseNames& names) {
   // Each name of a stage names one case: the earlier names that stay, then
   // this file's in its order.
   const auto stageOf = [](const std::string& mapKey) {
-    return std::string_view(mapKey).substr(0, mapKey.find(' '));
+    return std::string_view(mapKey).substr(0, mapKey.find(':'));
   };
   std::unordered_map<std::string, const std::string*> cases;  // stage and name to map key
   cases.reserve(names.named_.size() + read_.size());
@@ -273,7 +269,7 @@ void CaseNames::File::AddTo(CaseNames& names) {
 void CaseNames::IndexSpokenNames() {
   spoken_.clear();
   for (const auto& [key, named] : named_) {
-    const std::string_view stageName = std::string_view(key).substr(0, key.find(' '));
+    const std::string_view stageName = std::string_view(key).substr(0, key.find(':'));
     const std::string spoken = SpokenName(*StageNamed(stageName), named.name);
     if (!spoken.empty()) spoken_.emplace(std::string(stageName) + ' ' + spoken, &named);
   }
@@ -307,7 +303,7 @@ std::optional<CaseTurns> TurnsOfLine(const Permutation& algorithm, Stage stage,
 }
 
 std::vector<Permutation> CaseNames::ReferencesOf(Stage stage) const {
-  const std::string prefix = MapKey(stage, "");
+  const std::string prefix = CaseIdentityText(stage, "");
   std::vector<Permutation> references;
   for (const auto& [key, named] : named_) {
     if (key.starts_with(prefix)) references.push_back(named.reference);
@@ -316,7 +312,7 @@ std::vector<Permutation> CaseNames::ReferencesOf(Stage stage) const {
 }
 
 std::vector<CaseNames::SetCase> CaseNames::SetOf(Stage stage) const {
-  const std::string prefix = MapKey(stage, "");
+  const std::string prefix = CaseIdentityText(stage, "");
   std::vector<SetCase> set;
   for (const auto& [key, named] : named_) {
     if (key.starts_with(prefix)) set.push_back({key.substr(prefix.size()), &named});
@@ -330,7 +326,7 @@ const CaseNames::Named* CaseNames::Find(Stage stage, const CaseIdentity& identit
   // Looked up for every sequence: the key is made in room kept for it.
   thread_local std::string key;
   key.assign(StageName(stage));
-  key += ' ';
+  key += ':';
   key += identity.key;
   const auto found = named_.find(key);
   return found == named_.end() ? nullptr : &found->second;

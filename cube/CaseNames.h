@@ -61,7 +61,7 @@ class CaseNames {
 
    private:
     std::size_t lines_ = 0;
-    std::unordered_map<std::string, Named> read_;  // by stage name and key
+    std::unordered_map<std::string, Named> read_;  // by CaseIdentityText
     // Each name read, in the file's order, and the column it stands at.
     struct Line {
       const std::string* key;
@@ -89,7 +89,7 @@ class CaseNames {
  private:
   void IndexSpokenNames();
 
-  std::unordered_map<std::string, Named> named_;  // by stage name and key
+  std::unordered_map<std::string, Named> named_;  // by CaseIdentityText
   std::size_t namedSoFar_ = 0;                    // the next new case's order
   // The names as NamedAs compares them, by stage name and that form.
   std::unordered_multimap<std::string, const Named*> spoken_;

@@ -37,9 +37,9 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
   // One walk over the tree, which may hold a million moves, for all; a
   // turned line is its sequence's first seen from another side.
   const bool turned = linesAreTurns_ && line.index > 0;
-  const Permutation algorithm = turned ? SeenTurned(first_.algorithm, static_cast<int>(line.index))
+  const Permutation algorithm = turned ? SeenTurned(firstAlgorithm_, static_cast<int>(line.index))
                                        : AlgorithmPermutation(*line.tree);
-  if (line.index == 0) first_.algorithm = algorithm;
+  if (line.index == 0) firstAlgorithm_ = algorithm;
   const CaseState state = CaseState::OfPermutation(algorithm);
   std::string shortened;  // a short sequence is its own name, not copied
   std::string_view title = line.sequence;
@@ -50,7 +50,7 @@ void LineCases::AppendPicture(std::string& out, const ListingLine& line, LineCas
   }
   LineCase known = CaseOf(algorithm, state, line.index);
   if (!linesAreTurns_ && line.index > 0)
-    known.seenTurned = algorithm == SeenTurned(first_.algorithm, static_cast<int>(line.index));
+    known.seenTurned = algorithm == SeenTurned(firstAlgorithm_, static_cast<int>(line.index));
   // A name of a user's may be as long as a line: cut as the sequence is.
   std::string shortName;
   std::string shortWithTurns;
@@ -72,21 +72,18 @@ std::string CaseCaption(const LineCase& found) {
 
 LineCase LineCases::CaseOf(const Permutation& algorithm, const CaseState& state, std::size_t line) {
   const bool told = !linesAreTurns_ || line == 0;
-  if (told) {
-    first_.stage = style_.stage ? *style_.stage : NamingStage(state);
-    first_.identity = IdentifyCase(algorithm, first_.stage);
-    first_.named = names_->Find(first_.stage, first_.identity);
-  }
+  if (told) firstCase_ = TellCase(algorithm, state, style_.stage, *names_);
   LineCase known;
-  known.stage = first_.stage;
-  const CaseNames::Named* named = first_.named;
+  known.stage = firstCase_.stage;
+  const CaseNames::Named* named = firstCase_.named;
   if (named == nullptr) return known;
   known.name = named->name;
   // Each line's own turns around the name: a turned line is its sequence's
   // first seen from another side.
   const std::optional<CaseTurns> turns =
-      TurnsOfLine(algorithm, first_.stage, first_.identity, named);
-  const std::string_view slot = first_.stage == Stage::F2l ? state.OpenSlot() : std::string_view();
+      TurnsOfLine(algorithm, firstCase_.stage, firstCase_.identity, named);
+  const std::string_view slot =
+      firstCase_.stage == Stage::F2l ? state.OpenSlot() : std::string_view();
   known.withTurns = turns ? NameWithTurns(named->name, *turns, slot) : named->name;
   return known;
 }

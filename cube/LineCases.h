@@ -7,6 +7,7 @@
 #include "cube/CaseDiagram.h"
 #include "cube/CaseNames.h"
 #include "cube/MoveCounts.h"
+#include "cube/SequenceCase.h"
 
 namespace seqshift::cube {
 
@@ -80,14 +81,10 @@ class LineCases {
   const CaseNames* names_ = nullptr;
   bool linesAreTurns_ = false;
   MoveCounts counts_;  // of the sequence whose lines are being made
-  // The sequence's first line and its case (told once when lines are turns).
-  struct FirstLine {
-    Permutation algorithm;
-    Stage stage = Stage::Full;
-    CaseIdentity identity;
-    const CaseNames::Named* named = nullptr;
-  };
-  FirstLine first_;
+  // The sequence's first line's moves, and its case (told once when lines
+  // are turns).
+  Permutation firstAlgorithm_;
+  SequenceCase firstCase_;
 };
 
 }  // namespace seqshift::cube

@@ -20,19 +20,18 @@
 #include "calc/Listing.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
-#include "cli/AlgorithmSheet.h"
-#include "cli/CaseCollection.h"
-#include "cli/CaseShares.h"
-#include "cli/CasesSheet.h"
 #include "cli/CommandLine.h"
 #include "cli/Lister.h"
-#include "cli/ShownCases.h"
 #include "cube/Algorithm.h"
 #include "cube/BuiltInNames.h"
 #include "cube/CaseDiagram.h"
+#include "cube/CaseShares.h"
 #include "cube/CaseState.h"
 #include "cube/MoveCounts.h"
 #include "regexp/Pcre2RegExp.h"
+#include "sheet/CaseCollection.h"
+#include "sheet/LinesMarkup.h"
+#include "sheet/ShownCase.h"
 #include "tests/support/CubeModel.h"
 #include "tests/support/MarkupCheck.h"
 
@@ -71,7 +70,7 @@ void CheckSheet(std::string_view text) {
   std::string page = seqshift::sheet::Start(seqshift::sheet::kDefaultTitle);
   SheetSink sink(page);
   std::string sequence(text);
-  lister.List(sequence, "argument", 1, sink);
+  lister.List(sequence, {"argument", 1}, sink);
   page += seqshift::sheet::End();
   const seqshift::testing::TableShape shape = seqshift::testing::TableBodyShape(page);
   Check(shape.rowCells == std::vector<int>{4} && shape.strayCells == 0);
@@ -89,21 +88,18 @@ void CheckSheet(std::string_view text) {
 // The text as a cuber's sheet's cell, labelled with itself: well-formed
 // XML, the picture's and the texts' markup included.
 void CheckCasesCell(std::string_view text) {
-  static const seqshift::CommandLine commandLine =
-      seqshift::ParseCommandLine({"--page", "--layout=cases"});
   static const seqshift::cube::CaseNames names = [] {
     seqshift::cube::CaseNames builtIn;
     builtIn.Read(seqshift::cube::BuiltInNames());
     return builtIn;
   }();
-  static seqshift::CaseShares shares(names);
-  static std::FILE* const nowhere = std::fopen("/dev/null", "w");
-  seqshift::CaseCollection cases(commandLine, names, "a cases sheet");
-  cases.Add(text, "argument", 1, text, nowhere);
+  static seqshift::cube::CaseShares shares(names);
+  seqshift::sheet::CaseCollection cases({}, names, "a cases sheet", [](std::string_view) {});
+  cases.Add(text, {"argument", 1}, text);
   std::string markup = "<div>";
-  seqshift::ShowCases(
-      cases, shares, commandLine.diagramStyle,
-      [&](const seqshift::ShownCase& shown) { seqshift::AppendShownCase(markup, shown); });
+  seqshift::sheet::ShowCases(
+      cases, shares, {}, seqshift::sheet::Detail::Sheet,
+      [&](const seqshift::sheet::ShownCase& shown) { shown.AppendCell(markup); });
   markup += "</div>";
   Check(seqshift::testing::XmlProblem(markup).empty());
 }

@@ -7,175 +7,175 @@
 namespace seqshift {
 namespace {
 
-using Action = CommandLine::Action;
+using Mode = CommandLine::Mode;
 
 TEST(CommandLine, ReadsOptionsAndSequences) {
   using Notation = Reading;
   struct Case {
     std::vector<std::string_view> arguments;
-    Action action;
+    Mode mode;
     std::vector<std::string_view> sequences;
     Notation notation = Notation::Plain;
     std::string_view error = {};  // the usage error's line
   };
   const Case cases[] = {
-      {{}, Action::ListStandardInput, {}},
-      {{"R U"}, Action::ListSequences, {"R U"}},
-      {{"R", "", "-"}, Action::ListSequences, {"R", "", "-"}},
-      {{"--", "-x", "--help"}, Action::ListSequences, {"-x", "--help"}},
-      {{"--"}, Action::ListStandardInput, {}},
-      {{"R", "--help"}, Action::ShowHelp, {}},
-      {{"-h"}, Action::ShowHelp, {}},
-      {{"--version", "R"}, Action::ShowVersion, {}},
-      {{"R", "-x"}, Action::UsageError, {}, Notation::Plain, "unknown option '-x'"},
-      {{"--verbose"}, Action::UsageError, {}, Notation::Plain, "unknown option '--verbose'"},
-      {{"--notation=full", "R"}, Action::ListSequences, {"R"}, Notation::Full},
+      {{}, Mode::Listing, {}},
+      {{"R U"}, Mode::Listing, {"R U"}},
+      {{"R", "", "-"}, Mode::Listing, {"R", "", "-"}},
+      {{"--", "-x", "--help"}, Mode::Listing, {"-x", "--help"}},
+      {{"--"}, Mode::Listing, {}},
+      {{"R", "--help"}, Mode::Help, {}},
+      {{"-h"}, Mode::Help, {}},
+      {{"--version", "R"}, Mode::Version, {}},
+      {{"R", "-x"}, Mode::UsageError, {}, Notation::Plain, "unknown option '-x'"},
+      {{"--verbose"}, Mode::UsageError, {}, Notation::Plain, "unknown option '--verbose'"},
+      {{"--notation=full", "R"}, Mode::Listing, {"R"}, Notation::Full},
       {{"--notation=full", "--notation=plain"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--notation=full' and '--notation=plain' contradict each other; give --notation once"},
-      {{"--notation=full", "--notation=full"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--notation=full", "--notation=full"}, Mode::Listing, {}, Notation::Full},
       // A mirror reads full notation, and not with the plain reading asked for.
-      {{"--mirror=M", "R"}, Action::ListSequences, {"R"}, Notation::Full},
-      {{"--mirror=S"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--mirror=M", "R"}, Mode::Listing, {"R"}, Notation::Full},
+      {{"--mirror=S"}, Mode::Listing, {}, Notation::Full},
       {{"--mirror=M", "--notation=plain"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--mirror reads full notation; it does not go with --notation=plain"},
       {{"--mirror=X"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--mirror=X': the mirror is --mirror=M (across the M slice, for the other hand) or "
        "--mirror=S"},
       {{"--mirror"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--mirror': the mirror is --mirror=M (across the M slice, for the other hand) or "
        "--mirror=S"},
       // So do pictures; their options need them.
-      {{"--diagrams", "R"}, Action::ListSequences, {"R"}, Notation::Full},
+      {{"--diagrams", "R"}, Mode::Listing, {"R"}, Notation::Full},
       {{"--diagrams", "--notation=plain"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--diagrams reads full notation; it does not go with --notation=plain"},
       {{"--diagrams", "--net", "--colours=red,tan,gold,navy,lime,Teal"},
-       Action::ListStandardInput,
+       Mode::Listing,
        {},
        Notation::Full},
       {{"--net"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--view, --net and --colours change the pictures; they go with --diagrams"},
-      {{"--diagrams", "--view=corner"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--diagrams", "--view=corner"}, Mode::Listing, {}, Notation::Full},
       {{"--view=top"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--view, --net and --colours change the pictures; they go with --diagrams"},
       {{"--diagrams", "--view=side"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--view=side': the view is auto, top, corner or net"},
       {{"--diagrams", "--view="},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--view=': the view is auto, top, corner or net"},
       {{"--group"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--group gathers the rows of a sheet by case; it goes with --page"},
-      {{"--page", "--group"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--page", "--group"}, Mode::Sheet, {}, Notation::Full},
       {{"--title=Mine"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--title names the sheet; it goes with --page"},
-      {{"--page", "--title=Mine"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--page", "--title=Mine"}, Mode::Sheet, {}, Notation::Full},
       {{"--colours=red,tan,gold,navy,lime,teal"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--view, --net and --colours change the pictures; they go with --diagrams"},
       {{"--diagrams", "--colours=a,b,c"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--colours: 'a' is not a colour: write #rgb, #rrggbb or a CSS colour name"},
       {{"--diagrams", "--colours=red,tan,gold,navy,lime,teal\"x"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--colours: 'teal\"x' is not a colour: write #rgb, #rrggbb or a CSS colour name"},
       // A sheet reads full notation, unless the plain reading is asked for.
-      {{"--page"}, Action::ListStandardInput, {}, Notation::Full},
-      {{"--page", "--notation=plain"}, Action::ListStandardInput, {}, Notation::Plain},
+      {{"--page"}, Mode::Sheet, {}, Notation::Full},
+      {{"--page", "--notation=plain"}, Mode::Sheet, {}, Notation::Plain},
       {{"--export=d", "--notation=plain"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--export draws the pictures, which read full notation; it does not go with "
        "--notation=plain"},
-      {{"--diagrams", "--stage=oll"}, Action::ListStandardInput, {}, Notation::Full},
+      {{"--diagrams", "--stage=oll"}, Mode::Listing, {}, Notation::Full},
       {{"--stage=oll"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "--stage masks the pictures or the cases; it goes with --diagrams or --identify"},
       {{"--diagrams", "--stage=OLL"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--stage=OLL': the stage is one of full, cross, fl, f2l, ll, oll, ocll, pll, coll, cll, "
        "ell, zbll, cmll, f2b"},
       {{"--diagrams", "--stage="},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--stage=': the stage is one of full, cross, fl, f2l, ll, oll, ocll, pll, coll, cll, ell, "
        "zbll, cmll, f2b"},
-      {{"--", "--notation=full"}, Action::ListSequences, {"--notation=full"}},
+      {{"--", "--notation=full"}, Mode::Listing, {"--notation=full"}},
       {{"--notation=cube"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--notation=cube': the notation is --notation=plain or --notation=full"},
       {{"--notation"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--notation': the notation is --notation=plain or --notation=full"},
       {{"--max-line-bytes=0"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--max-line-bytes=0': the limit is a number of bytes from 1 to 1125899906842624"},
       {{"--max-line-bytes=12x"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--max-line-bytes=12x': the limit is a number of bytes from 1 to 1125899906842624"},
       {{"--max-line-bytes=-1"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--max-line-bytes=-1': the limit is a number of bytes from 1 to 1125899906842624"},
       {{"--max-line-bytes=99999999999999999999"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "'--max-line-bytes=99999999999999999999': the limit is a number of bytes from 1 to "
        "1125899906842624"},
       {{"--max-line-bytes"},
-       Action::UsageError,
+       Mode::UsageError,
        {},
        Notation::Plain,
        "unknown option '--max-line-bytes'"},
@@ -185,10 +185,10 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
     for (const std::string_view argument : c.arguments) row += std::string(argument) + ' ';
     SCOPED_TRACE(row);
     const CommandLine commandLine = ParseCommandLine(c.arguments);
-    EXPECT_EQ(commandLine.action, c.action);
+    EXPECT_EQ(commandLine.mode, c.mode);
     EXPECT_EQ(commandLine.error, c.error);
     EXPECT_EQ(commandLine.sequences, c.sequences);
-    if (c.action != Action::UsageError) {
+    if (c.mode != Mode::UsageError) {
       EXPECT_EQ(commandLine.listing.reading, c.notation);
     }
   }
@@ -275,18 +275,18 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
   };
   for (const auto& [arguments, error] : cases) {
     const CommandLine commandLine = ParseCommandLine(arguments);
-    EXPECT_EQ(commandLine.action, Action::UsageError) << error;
+    EXPECT_EQ(commandLine.mode, Mode::UsageError) << error;
     EXPECT_EQ(commandLine.error, error);
   }
   // The same value twice says nothing new, and --names may name many files.
   EXPECT_EQ(
-      ParseCommandLine({"--diagrams", "--net", "--view=net", "--stage=oll", "--stage=oll"}).action,
-      Action::ListStandardInput);
+      ParseCommandLine({"--diagrams", "--net", "--view=net", "--stage=oll", "--stage=oll"}).mode,
+      Mode::Listing);
   EXPECT_EQ(ParseCommandLine({"--identify", "--names=a", "--names=b"}).namesFiles,
             (std::vector<std::string>{"a", "b"}));
   // --layout=grouped is --group, which --layout=lines leaves off; --set is
   // a cases sheet under the set's stage.
-  using Layout = CommandLine::Layout;
+  using sheet::Layout;
   EXPECT_EQ(ParseCommandLine({"--page", "--layout=grouped", "--group"}).layout, Layout::Grouped);
   EXPECT_EQ(ParseCommandLine({"--page", "--layout=lines"}).layout, Layout::Lines);
   const CommandLine set = ParseCommandLine({"--page", "--set=oll", "--stage=oll"});

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
+#include "calc/OutOfMemory.h"
 #include "cli/LineReader.h"
-#include "cli/OutOfMemory.h"
 
 namespace seqshift {
 namespace {
