@@ -500,7 +500,13 @@ std::string NameOf(const Asked& asked, const Given& given) {
 std::string Listed(const std::vector<std::string>& names, std::string_view last) {
   std::string listed;
   for (std::size_t index = 0; index < names.size(); ++index) {
-    if (index > 0) listed += index + 1 == names.size() ? " " + std::string(last) + " " : ", ";
+    if (index + 1 == names.size() && index > 0) {
+      listed += ' ';
+      listed += last;
+      listed += ' ';
+    } else if (index > 0) {
+      listed += ", ";
+    }
     listed += names[index];
   }
   return listed;

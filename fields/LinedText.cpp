@@ -19,7 +19,13 @@ QStringView LinedText::Line(qsizetype line) const {
 
 qsizetype LinedText::Replace(qsizetype start, qsizetype end, const QString& text) {
   const qsizetype changedLine = LineOf(start);
-  text_.replace(start, end - start, text);
+  // A whole new text is shared, not copied: a listing refilled whole is
+  // held once.
+  if (start == 0 && end == text_.size()) {
+    text_ = text;
+  } else {
+    text_.replace(start, end - start, text);
+  }
   lineStarts_.resize(static_cast<std::size_t>(changedLine) + 1);
   if (!breaksLines_) return changedLine;
   for (qsizetype at = text_.indexOf(u'\n', lineStarts_.back()); at >= 0;

@@ -34,6 +34,12 @@ class LongTextEdit : public QAbstractScrollArea, private TextView {
   // Adds `text` at the end, outside the undo history, and leaves the caret
   // where it was.
   void appendText(const QString& text) { control_->Append(text); }
+  // Refills the field with a text made in parts, as one change (see
+  // TextControl::StartRefill): startRefill, addToRefill for each part, then
+  // finishRefill.
+  void startRefill() { control_->StartRefill(); }
+  void addToRefill(const QString& text) { control_->AddToRefill(text); }
+  void finishRefill() { control_->FinishRefill(); }
 
   QString selectedText() const { return control_->SelectedText(); }
   qsizetype cursorPosition() const { return control_->Cursor(); }

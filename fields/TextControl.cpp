@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "fields/WordRules.h"
 
@@ -114,6 +115,46 @@ void TextControl::Append(const QString& text) {
   ReplaceText(text_.Size(), text_.Size(), Normalized(text), QString());
   cursor_ = cursor;
   anchor_ = anchor;
+}
+
+void TextControl::StartRefill() {
+  if (!preedit_.IsEmpty()) {
+    preedit_.Clear();
+    QGuiApplication::inputMethod()->reset();
+  }
+  history_.Clear();
+  refilledNonEmpty_ = text_.Size() > 0;
+  // Shared, not copied; and only while assistive tools listen.
+  refilledFrom_ = QAccessible::isActive() ? text_.Text() : QString();
+  text_.Replace(0, text_.Size(), QString());
+}
+
+void TextControl::AddToRefill(const QString& text) {
+  text_.Replace(text_.Size(), text_.Size(), Normalized(text));
+}
+
+void TextControl::FinishRefill() {
+  const QString removed = std::exchange(refilledFrom_, QString());
+  const bool changed = refilledNonEmpty_ || text_.Size() > 0;
+  LayoutChanged(0);
+  if (QAccessible::isActive() && removed != text_.Text()) {
+    const QString& text = text_.Text();
+    if (!removed.isEmpty() && !text.isEmpty()) {
+      QAccessibleTextUpdateEvent update(field_, 0, removed, text);
+      QAccessible::updateAccessibility(&update);
+    } else if (!removed.isEmpty()) {
+      QAccessibleTextRemoveEvent remove(field_, 0, removed);
+      QAccessible::updateAccessibility(&remove);
+    } else if (!text.isEmpty()) {
+      QAccessibleTextInsertEvent insert(field_, 0, text);
+      QAccessible::updateAccessibility(&insert);
+    }
+  }
+  if (changed) emit TextEdited();
+  cursor_ = anchor_ = IsMultiLine() ? 0 : text_.Size();
+  view_->MakeVisible(cursor_);
+  CaretMoved();
+  Repaint();
 }
 
 void TextControl::SetMaxLength(qsizetype length) {

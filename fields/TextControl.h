@@ -74,6 +74,15 @@ class TextControl : public QObject {
   void SetInitialText(const QString& text);
   // Adds `text` at the end, outside the undo history; the caret stays.
   void Append(const QString& text);
+  // Refills the field as SetText does, with a text made in parts: one
+  // change, laid out once and told once to assistive tools, and the old
+  // text not held beside the new (but what assistive tools hear of it).
+  // StartRefill empties the field without a word, AddToRefill adds each
+  // part, FinishRefill tells of the change; nothing in between sees the
+  // field.
+  void StartRefill();
+  void AddToRefill(const QString& text);
+  void FinishRefill();
   // Replaces [start, end) by `text` as one undoable edit, the caret after it.
   void ReplaceRange(qsizetype start, qsizetype end, const QString& text);
   // The longest text a user's edits may make (a line edit's 32767 at first).
@@ -204,6 +213,10 @@ class TextControl : public QObject {
   TextView* const view_;
   LinedText text_;
   qsizetype maxLength_;
+  // While refilling: what the old text was, for assistive tools, and
+  // whether it held anything.
+  QString refilledFrom_;
+  bool refilledNonEmpty_ = false;
   TextLayout layout_;
   qsizetype cursor_ = 0;
   qsizetype anchor_ = 0;

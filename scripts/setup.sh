@@ -24,6 +24,8 @@ packages=(
   # tests: a virtual display and its tools, a browser for the pictures and
   # a reader of the pages it prints, the sanitized build, the package's checks
   xvfb xauth xdotool xclip libxcb1-dev chromium poppler-utils
+  # what assistive tools hear: a D-Bus session and the accessibility bus
+  dbus-daemon at-spi2-core
   clang libclang-rt-14-dev
   lintian desktop-file-utils appstream man-db
 )

@@ -18,7 +18,9 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
+#include "calc/ListingLine.h"
 #include "cube/LineCases.h"
+#include "sheet/PictureStem.h"
 
 #include <memory>
 
@@ -30,17 +32,11 @@ constexpr int kPictureSize = 120;
 // The gap between the main window's frame and this one's.
 constexpr int kGap = 8;
 
+// The listing's own names of its lines, the as-is line's in the window's
+// language.
 QString AngleName(std::size_t line) {
-  switch (line) {
-    case 0:
-      return QCoreApplication::translate("CaseWindow", "as-is");
-    case 1:
-      return QStringLiteral("90");
-    case 2:
-      return QStringLiteral("180");
-    default:
-      return QStringLiteral("270");
-  }
+  if (line == 0) return QCoreApplication::translate("CaseWindow", "as-is");
+  return QString::fromLatin1(kAngleNames[line]);
 }
 
 }  // namespace
@@ -162,13 +158,9 @@ void CaseWindow::CopyPicture(std::size_t line) const {
 }
 
 QString CaseWindow::SuggestedFileName(std::size_t line, ImageFormat format) const {
-  // A name may hold what a file name may not, or what a shell would mind:
-  // white space and slashes become hyphens.
-  QString base = caseNames_[line].trimmed();
-  for (QChar& c : base) {
-    if (c.isSpace() || c == u'/' || c == u'\\' || !c.isPrint()) c = u'-';
-  }
-  if (base.isEmpty() || base.startsWith(u'.')) base = QStringLiteral("case");
+  // Named as an export names its pictures.
+  QString base = QString::fromStdString(sheet::PictureStem(caseNames_[line].toStdString()));
+  if (base.isEmpty()) base = QStringLiteral("case");
   return base + (format == ImageFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg"));
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "calc/Inversion.h"
@@ -276,18 +277,27 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   // Only a FormCreate that ran out of memory leaves no component behind.
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
   std::string text = FromQString(Edit1->text());
-  Memo1->clear();
-  // An engine that could not be made at start is made here, and starts with
-  // its own defaults: the listing needs both flags on.
-  if (!flagsOn_) SwitchFlagsOn();
   const ListingOptions options = ChosenListing();
-  const auto problem = ListText(*RegExpObj, text, options, [&](const ListingLine& line) {
-    std::string shown = FormatListingLine(line.inverse, line.sequence);
-    shown.push_back('\n');
-    Memo1->appendText(ToQString(shown));
-    if (options.cases && line.tree != nullptr) ShowCase(line);
-    if (options.cases && line.problem != nullptr) ShowNoCase(line.index, *line.problem);
-  });
+  // The four lines go into Memo1 as one change: one layout, and one text
+  // event for assistive tools. A failure keeps the lines listed before it.
+  std::optional<notation::SyntaxProblem> problem;
+  Memo1->startRefill();
+  try {
+    // An engine that could not be made at start is made here, and starts
+    // with its own defaults: the listing needs both flags on.
+    if (!flagsOn_) SwitchFlagsOn();
+    problem = ListText(*RegExpObj, text, options, [&](const ListingLine& line) {
+      std::string shown = FormatListingLine(line.inverse, line.sequence);
+      shown.push_back('\n');
+      Memo1->addToRefill(ToQString(shown));
+      if (options.cases && line.tree != nullptr) ShowCase(line);
+      if (options.cases && line.problem != nullptr) ShowNoCase(line.index, *line.problem);
+    });
+  } catch (...) {
+    Memo1->finishRefill();
+    throw;
+  }
+  Memo1->finishRefill();
   // A half-typed "[R," is normal while typing: a tip, not an error box.
   Edit1->setToolTip(problem && options.ReadsNotation()
                         ? QCoreApplication::translate("TForm1", kPlainListingNote)

@@ -593,6 +593,11 @@ class FieldParityTest : public QObject {
   }
 
   void memoTellsAssistiveToolsWhatChanged() {
+    // Qt's fields tell assistive tools nothing unless one listens, on a bus
+    // of its own (see tests/window/with_accessibility.sh).
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+      QSKIP("no accessibility bus: run under tests/window/with_accessibility.sh");
+    QTRY_VERIFY(QAccessible::isActive());
     struct Heard {
       QAccessible::Event type;
       int position;
@@ -638,12 +643,21 @@ class FieldParityTest : public QObject {
       heard = nullptr;
     }
     QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(!stock.isEmpty());
+    // The same events at the same places. Qt's document has lost a removed
+    // text by the time it tells of it, and holds a line break as a
+    // paragraph: it tells each such character as a space. Ours tells the
+    // characters themselves, which a screen reader can say.
+    const QList<QString> toldByUs{"a", "b", "b", " U>x", "\n"};
+    QList<QString> ourTexts;
     QCOMPARE(ours.size(), stock.size());
     for (qsizetype i = 0; i < ours.size(); ++i) {
       QCOMPARE(ours[i].type, stock[i].type);
       QCOMPARE(ours[i].position, stock[i].position);
-      QCOMPARE(ours[i].text, stock[i].text);
+      QCOMPARE(ours[i].text.size(), stock[i].text.size());
+      if (ours[i].type != QAccessible::TextCaretMoved) ourTexts.push_back(ours[i].text);
     }
+    QCOMPARE(ourTexts, toldByUs);
   }
 
   // What a composition changes on the screen: where, and how wide.

@@ -563,6 +563,40 @@ class Form1Test : public QObject {
     QCOMPARE(form->Edit1->text(), QStringLiteral("M' U M"));
   }
 
+  // A screen reader hears one change of Memo1 a keystroke: the old four
+  // lines for the new, not an emptying and four insertions.
+  void aKeystrokeRefillsMemo1AsOneChange() {
+    const auto form = MakeForm();
+    form->show();
+    form->Edit1->setFocus();
+    form->Edit1->end(false);
+    static QList<QAccessible::Event>* heard = nullptr;
+    static QObject* memo = nullptr;
+    QList<QAccessible::Event> events;
+    // Assistive tools listen only where a bus to them is running (see
+    // tests/window/with_accessibility.sh).
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+      QSKIP("no accessibility bus: run under tests/window/with_accessibility.sh");
+    QTRY_VERIFY(QAccessible::isActive());
+    memo = form->Memo1;
+    heard = &events;
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      const bool text = event->type() == QAccessible::TextInserted ||
+                        event->type() == QAccessible::TextRemoved ||
+                        event->type() == QAccessible::TextUpdated;
+      if (heard && text && (event->object() == memo || event->object()->parent() == memo))
+        heard->push_back(event->type());
+    });
+    const QString before = form->Memo1->toPlainText();
+    QTest::keyClick(form->Edit1, Qt::Key_X);
+    QAccessible::installUpdateHandler(nullptr);
+    heard = nullptr;
+    QCOMPARE(events, QList<QAccessible::Event>{QAccessible::TextUpdated});
+    QVERIFY(form->Memo1->toPlainText() != before);
+    QVERIFY(
+        form->Memo1->toPlainText().endsWith(QStringLiteral("<br>B U L' B L B2 U' B' R B R'x\n")));
+  }
+
   void textTypedIntoMemo1IsReplacedAtTheNextChange() {
     const auto form = MakeForm();
     form->show();
