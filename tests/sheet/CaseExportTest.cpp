@@ -4,7 +4,9 @@
 // cube model to solve its case from the case's stickers and setup.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QImage>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -337,16 +339,45 @@ TEST(CaseExport, ASetsPicturesAsPngAndFilesThatCannotBeWrittenSayWhy) {
       RunProcess(kCli, {"--export=" + dir.path.string(), "--set=oll", "--export-format=png"});
   ASSERT_EQ(png.exitCode, 0) << png.err;
   EXPECT_EQ(FilesIn(dir.path).size(), 57u + 4u);
-  const std::string picture = ReadFile(dir.path / "OLL-57.png");
-  ASSERT_GT(picture.size(), 24u);
-  EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1A\n");
-  const auto bigEndian = [&](std::size_t at) {
-    return (static_cast<unsigned char>(picture[at]) << 24) |
-           (static_cast<unsigned char>(picture[at + 1]) << 16) |
-           (static_cast<unsigned char>(picture[at + 2]) << 8) |
-           static_cast<unsigned char>(picture[at + 3]);
-  };
-  EXPECT_EQ(bigEndian(16), 260u);  // IHDR's width
+  // Each PNG is its SVG drawn: the same as librsvg, another renderer,
+  // draws it at the same width, up to antialiasing.
+  const fs::path svgs = dir.path / "svg";
+  ASSERT_EQ(RunProcess(kCli, {"--export=" + svgs.string(), "--set=oll"}).exitCode, 0);
+  for (const std::string stem : {"OLL-1", "OLL-27", "OLL-57"}) {
+    SCOPED_TRACE(stem);
+    const fs::path drawn = dir.path / (stem + "-rsvg.png");
+    ASSERT_EQ(RunProcess("/usr/bin/rsvg-convert",
+                         {"-w", "260", "-o", drawn.string(), (svgs / (stem + ".svg")).string()})
+                  .exitCode,
+              0);
+    const QImage ours = QImage(QString::fromStdString((dir.path / (stem + ".png")).string()))
+                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage theirs =
+        QImage(QString::fromStdString(drawn.string())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(ours.width(), 260);
+    ASSERT_EQ(ours.size(), theirs.size());
+    double difference = 0;
+    int opaque = 0;
+    std::set<QRgb> colours;
+    for (int y = 0; y < ours.height(); ++y) {
+      for (int x = 0; x < ours.width(); ++x) {
+        const QRgb a = ours.pixel(x, y);
+        const QRgb b = theirs.pixel(x, y);
+        difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                      std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        if (qAlpha(a) == 255) {
+          ++opaque;
+          colours.insert(a);
+        }
+      }
+    }
+    // Most of the picture is the cube's stickers: the U colour where OLL
+    // shows it, grey where it hides the rest.
+    EXPECT_GT(opaque, ours.width() * ours.height() / 3);
+    EXPECT_TRUE(colours.contains(qRgb(0xff, 0xd5, 0x00)));
+    EXPECT_TRUE(colours.contains(qRgb(0x88, 0x88, 0x88)));
+    EXPECT_LT(difference / (4.0 * ours.width() * ours.height()), 3.0);
+  }
   const nlohmann::json oll = nlohmann::json::parse(ReadFile(dir.path / "cases.json"));
   EXPECT_EQ(oll["set"], "oll");
   EXPECT_EQ(oll["cases"].size(), 57u);

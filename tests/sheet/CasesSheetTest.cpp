@@ -2,7 +2,10 @@
 // the tests' own cube model: every algorithm with the turns written beside
 // it solves the case its cell pictures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -135,10 +138,29 @@ TEST(CasesSheet, CellsComeInTheSetsOrderAndASetMarksTheCasesStillMissing) {
   const std::vector<HtmlElement> algorithms = HtmlFind(whole.out, "//li[@class='alg']");
   ASSERT_EQ(algorithms.size(), 21u);
   EXPECT_EQ(algorithms[0].Attribute("data-sequence"), SetLines("pll")[0].algorithm);
-  // A set no names name is a usage error.
+  // A set no names name is a usage error, on a sheet and in an export,
+  // before anything is written; a names file that names its cases makes
+  // it a set.
+  const std::string noNames =
+      "seqshift-cli: --set=zbll: no names name cases of zbll; give them with --names=FILE\n";
   const ProcessResult none = RunProcess(kCli, {"--page", "--set=zbll"});
   EXPECT_EQ(none.exitCode, 2);
-  EXPECT_NE(none.err.find("--names"), std::string::npos) << none.err;
+  EXPECT_EQ(none.err, noNames);
+  EXPECT_EQ(none.out, "");
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("seqshift-zbll-" + std::to_string(::getpid()));
+  const ProcessResult notExported =
+      RunProcess(kCli, {"--export=" + (dir / "out").string(), "--set=zbll"});
+  EXPECT_EQ(notExported.exitCode, 2);
+  EXPECT_EQ(notExported.err, noNames);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out"));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "zbll.names") << "zbll: Mine = " << tPerm << "\n";
+  const ProcessResult named =
+      RunProcess(kCli, {"--page", "--set=zbll", "--names=" + (dir / "zbll.names").string()});
+  EXPECT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_EQ(HtmlFind(named.out, "//div[@class='cell']").at(0).Attribute("data-case"), "Mine");
+  std::filesystem::remove_all(dir);
 }
 
 // A set is its cases: a mixed file's algorithms of other cases are no
