@@ -683,15 +683,17 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     commandLine.layout = Layout::Cases;
     commandLine.diagramStyle.stage = commandLine.set;
   }
-  // The pictures and the cases are told from the notation's tree.
-  if (given.Has(Id::Export)) commandLine.layout = Layout::Cases;
+  // A sheet gathered by case draws the pictures.
   if (commandLine.layout != Layout::Lines) {
     commandLine.listing.cases = true;
     commandLine.columns.countsWhole = true;
   }
-  // So is a mirror made, and a case to identify.
-  if (commandLine.listing.mirror || commandLine.listing.cases || given.Has(Id::Identify))
+  // The pictures and the cases are told from the notation's tree, and a
+  // mirror is made of it.
+  if (commandLine.listing.mirror || commandLine.listing.cases || given.Has(Id::Identify) ||
+      given.Has(Id::Export)) {
     commandLine.listing.reading = Reading::Full;
+  }
   // A sheet reads full notation, so that every turned line on it is true on
   // the cube; --notation=plain keeps the plain lines, each false one marked.
   if (given.Has(Id::Page) && !plain) commandLine.listing.reading = Reading::Full;

@@ -97,7 +97,7 @@ void CheckCasesCell(std::string_view text) {
   seqshift::sheet::CaseCollection cases({}, names, "a cases sheet", [](std::string_view) {});
   cases.Add(text, {"argument", 1}, text);
   std::string markup = "<div>";
-  seqshift::sheet::ShowCases(
+  seqshift::sheet::ForEachShownCase(
       cases, shares, {}, seqshift::sheet::Detail::Sheet,
       [&](const seqshift::sheet::ShownCase& shown) { shown.AppendCell(markup); });
   markup += "</div>";

@@ -1,7 +1,9 @@
 #include "sheet/CaseCollection.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
+#include <stdexcept>
 #include <tuple>
 
 #include "calc/ListText.h"
@@ -13,6 +15,20 @@
 #include "cube/SequenceCase.h"
 
 namespace seqshift::sheet {
+
+CaseCollection::HeldTurns::HeldTurns(const std::optional<cube::CaseTurns>& turns)
+    : known_(turns.has_value()) {
+  if (!turns) return;
+  // Quarter turns, 0 to 3.
+  before_ = static_cast<std::int8_t>(turns->before);
+  after_ = static_cast<std::int8_t>(turns->after);
+  y_ = static_cast<std::int8_t>(turns->y);
+}
+
+cube::CaseTurns CaseCollection::HeldTurns::value_or(const cube::CaseTurns& none) const {
+  if (!known_) return none;
+  return {before_, after_, y_};
+}
 
 CaseCollection::Algorithm::Moves CaseCollection::Algorithm::MovesAround() const {
   const cube::CaseTurns around = turns.value_or(cube::CaseTurns{});
@@ -86,6 +102,9 @@ void CaseCollection::Add(std::string_view text, const InputPlace& place, std::st
 }
 
 void CaseCollection::Section(std::string_view heading) {
+  // Each algorithm holds its section's number in 32 bits.
+  if (sections_.size() > std::numeric_limits<std::uint32_t>::max())
+    throw std::length_error("more sections than a sheet holds");
   sections_.emplace_back(heading);
   sectionNotes_.emplace_back();
 }
@@ -98,7 +117,7 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
                                    const InputPlace& place) {
   notation::ParseResult read = notation::ParseNotation(text);
   ++sequences_;
-  const std::size_t section = sections_.size() - 1;
+  const auto section = static_cast<std::uint32_t>(sections_.size() - 1);
   if (read.problem) {
     if (!notNotation_) {
       notNotation_ = cells_.size();
@@ -107,7 +126,7 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
       NewCell(std::move(cell));
     }
     cells_[*notNotation_].algorithms.push_back(
-        {std::string(text), std::string(label), {}, place.number, section});
+        {std::string(text), std::string(label), {}, section, place.number});
     return PlainListingNote(*read.problem);
   }
   if (asked_.mirror) notation::MirrorNotation(read.sequence, *asked_.mirror);
@@ -131,7 +150,7 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
   auto known = cellOf_.find(identity);
   if (known == cellOf_.end()) {
     if (set_ && !skip) {
-      notInSet_.push_back({std::string(text), std::string(label), {}, place.number, section});
+      notInSet_.push_back({std::string(text), std::string(label), {}, section, place.number});
       return {};
     }
     Cell cell;
@@ -157,7 +176,7 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
   Cell& cell = cells_[known->second];
   std::optional<cube::CaseTurns> turns;
   if (cell.reference) turns = cell.reference->TurnsOf(algorithm);
-  cell.algorithms.push_back({std::string(text), std::string(label), turns, place.number, section});
+  cell.algorithms.push_back({std::string(text), std::string(label), turns, section, place.number});
   return {};
 }
 
@@ -166,7 +185,7 @@ std::vector<const CaseCollection::Cell*> CaseCollection::InOrder() {
     for (std::size_t index = 0; index < setCases_; ++index) {
       Cell& cell = cells_[index];
       if (cell.algorithms.empty())
-        cell.algorithms.push_back({cell.picturedSequence, {}, cube::CaseTurns{}, 0, 0});
+        cell.algorithms.push_back({cell.picturedSequence, {}, HeldTurns(cube::CaseTurns{}), 0, 0});
     }
   }
   std::vector<const Cell*> order;

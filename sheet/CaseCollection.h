@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -29,15 +30,33 @@ using Notes = std::function<void(std::string_view note)>;
 // held once, as text; nothing is drawn until the cases are written.
 class CaseCollection {
  public:
+  // Turns as an algorithm holds them, in four bytes: a held sheet holds
+  // one an algorithm.
+  class HeldTurns {
+   public:
+    HeldTurns() = default;
+    HeldTurns(const std::optional<cube::CaseTurns>& turns);  // NOLINT: held as given
+    bool has_value() const { return known_; }
+    explicit operator bool() const { return known_; }
+    cube::CaseTurns value_or(const cube::CaseTurns& none) const;
+
+   private:
+    std::int8_t before_ = 0;
+    std::int8_t after_ = 0;
+    std::int8_t y_ = 0;
+    bool known_ = false;
+  };
   struct Algorithm {
     std::string text;  // as read
     std::string label;
     // Around the case as pictured: the picture, then y^-y U^-before, the
     // sequence and U^-after, solves the stage's stickers. None for a text
     // that is not notation, or when turns are not told.
-    std::optional<cube::CaseTurns> turns;
-    std::size_t number = 0;   // of its line or argument, from 1; 0 for a set's own
-    std::size_t section = 0;  // of the file's section it stood in (see Sections)
+    HeldTurns turns;
+    // Of the file's section it stood in (see Sections); no file has more
+    // sections than this holds (each is a line of its own).
+    std::uint32_t section = 0;
+    std::size_t number = 0;  // of its line or argument, from 1; 0 for a set's own
     // Those turns as moves: the y turn and the U turn to make before the
     // sequence, and the U turn after it; "" for none.
     struct Moves {

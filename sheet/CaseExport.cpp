@@ -81,7 +81,7 @@ void CaseExport::WriteFiles(Report& report) {
   if (collection_.Set()) set = std::string(cube::StageName(*collection_.Set()));
   CaseData data(set);
   std::set<std::string> stems;
-  ShowCases(collection_, shares_, style_, Detail::Export, [&](ShownCase& shown) {
+  ForEachShownCase(collection_, shares_, style_, Detail::Export, [&](ShownCase& shown) {
     if (!shown.cell.Notation()) {
       data.AddUnread(shown);
       return;

@@ -81,7 +81,7 @@ void CasesSheet::WriteCells(Output& out) {
   out.Write(CasesGridStart(summary));
   gridOpen_ = true;
   std::string markup;
-  ShowCases(collection_, shares_, style_, Detail::Sheet, [&](ShownCase& shown) {
+  ForEachShownCase(collection_, shares_, style_, Detail::Sheet, [&](ShownCase& shown) {
     markup.clear();
     shown.AppendCell(markup);
     out.Write(markup);

@@ -74,8 +74,9 @@ ShownAlgorithm ShowAlgorithm(const CaseCollection& cases, const CaseCollection::
 
 }  // namespace
 
-void ShowCases(CaseCollection& cases, cube::CaseShares& shares, const cube::DiagramStyle& style,
-               Detail detail, const std::function<void(ShownCase&)>& show) {
+void ForEachShownCase(CaseCollection& cases, cube::CaseShares& shares,
+                      const cube::DiagramStyle& style, Detail detail,
+                      const std::function<void(ShownCase&)>& show) {
   std::size_t number = 0;
   for (const CaseCollection::Cell* cell : cases.InOrder()) {
     ShownCase shown{.cell = *cell,

@@ -91,7 +91,8 @@ enum class Detail { Sheet, Export };
 // Hands each of `cases`' cells to `show` in order, shown with its picture
 // drawn in `style`, masked by the case's stage; `show` may finish it (an
 // export names its picture's file).
-void ShowCases(CaseCollection& cases, cube::CaseShares& shares, const cube::DiagramStyle& style,
-               Detail detail, const std::function<void(ShownCase&)>& show);
+void ForEachShownCase(CaseCollection& cases, cube::CaseShares& shares,
+                      const cube::DiagramStyle& style, Detail detail,
+                      const std::function<void(ShownCase&)>& show);
 
 }  // namespace seqshift::sheet

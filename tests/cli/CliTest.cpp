@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
 namespace {
 
 using namespace std::string_literals;
+using testing::kCli;
 using testing::ProcessResult;
 using testing::RunProcess;
 using testing::Stdout;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
 
 const std::string kInitialListing =
     "<i>(F R' F' R U R2' B' R' B U' R')</i><br>R U B' R B R2 U' R' F R F'\n"

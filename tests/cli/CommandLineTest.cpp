@@ -293,15 +293,13 @@ TEST(CommandLine, AnOptionGivenTwiceOrContradictedIsAUsageError) {
   EXPECT_EQ(set.layout, Layout::Cases);
   EXPECT_EQ(set.diagramStyle.stage, cube::Stage::Oll);
   EXPECT_EQ(set.listing.reading, Reading::Full);
-  // --export is a mode of its own: a cuber's sheet's gathering, its
-  // pictures drawn as asked, read from the notation's tree.
+  // --export is a mode of its own, read from the notation's tree, with its
+  // pictures drawn as asked.
   const CommandLine exported =
       ParseCommandLine({"--export=out/d", "--export-format=png", "--set=pll", "--names=n"});
   EXPECT_EQ(exported.mode, Mode::Export);
   EXPECT_EQ(exported.exportDir, "out/d");
   EXPECT_EQ(exported.exportFormat, sheet::PictureFormat::Png);
-  EXPECT_EQ(exported.layout, Layout::Cases);
-  EXPECT_TRUE(exported.listing.cases);
   EXPECT_EQ(exported.listing.reading, Reading::Full);
   EXPECT_EQ(exported.diagramStyle.stage, cube::Stage::Pll);
   EXPECT_EQ(exported.Sheet().set, cube::Stage::Pll);

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
 namespace {
 
+using testing::kCli;
+using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
 
 // A names file of the test's own, removed at the end.
 class NamesFile {
@@ -50,7 +51,6 @@ std::vector<std::vector<std::string>> Fields(const std::string& out) {
   return lines;
 }
 
-const std::string kTPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
 const std::string kJbPerm = "R U R' F' R U R' U' R' F R2 U' R' U'";
 
 TEST(Identify, NamesEachCaseWithTheTurnsThatMakeItTheNamedOne) {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
 namespace {
 
+using testing::kCli;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
 
 // The deepest nesting the reader takes, of each kind: a group, a
 // commutator, a conjugate, and a conjugate of a commutator (two tree levels

@@ -19,19 +19,19 @@
 
 #include "tests/cube/ModelCases.h"
 #include "tests/sheet/SetInputs.h"
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
 namespace {
 
+using testing::kCli;
+using testing::kSune;
+using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
 namespace fs = std::filesystem;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
-const std::string kTPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
-const std::string kSune = "R U R' U R U2 R'";
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);

@@ -12,6 +12,7 @@
 
 #include "tests/cube/ModelCases.h"
 #include "tests/sheet/SetInputs.h"
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/Process.h"
 
@@ -24,10 +25,9 @@ using cubetest::SetLines;
 using cubetest::TurnedReferences;
 using testing::HtmlElement;
 using testing::HtmlFind;
+using testing::kCli;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
 
 // The markup of each cell's picture, in order.
 std::vector<std::string> CellPictures(const std::string& page) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/cube/ModelCases.h"
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/Process.h"
 
@@ -16,12 +17,11 @@ namespace {
 
 using testing::HtmlElement;
 using testing::HtmlFind;
+using testing::kCli;
+using testing::kSune;
+using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
-const std::string kTPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
-const std::string kSune = "R U R' U R U2 R'";
 
 // The texts of a sheet's cells, without the counts after them.
 std::vector<std::string> CellTexts(const std::string& page) {

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CliUnderTest.h"
 #include "tests/support/MarkupCheck.h"
 #include "tests/support/Process.h"
 
 namespace seqshift {
 namespace {
 
+using testing::kCli;
+using testing::kSune;
+using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-const std::string kCli = SEQSHIFT_CLI_PATH;
-const std::string kTPerm = "R U R' U' R' F R2 U' R' U' R U R' F'";
-const std::string kSune = "R U R' U R U2 R'";
 
 // Matches of `pattern`'s first group in `text`, in order.
 std::vector<std::string> AllOf(const std::string& text, const std::regex& pattern) {
