@@ -4,6 +4,7 @@
 #include "calc/Reorientation.h"
 #include "calc/notation/NotationRendering.h"
 #include "calc/notation/NotationReorientation.h"
+#include "calc/notation/NotationSimplify.h"
 
 namespace seqshift {
 
@@ -11,14 +12,15 @@ namespace {
 
 // The full reading: one tree, turned in place a quarter further for each
 // line, since a copy of a large tree costs more than the rest of its line.
-void ListTree(notation::Sequence& tree, std::string_view text, bool mirrored,
+// The as-is line is `asIs`, or rendered from the tree where that is null.
+void ListTree(notation::Sequence& tree, std::string_view text, const std::string_view* asIs,
               const ListingLineHandler& onLine) {
   using notation::Direction;
   for (std::size_t index = 0; index <= kTurns.size(); ++index) {
     if (index > 0) ReorientNotation(tree, Turn::By90);
     const std::string inverse = RenderNotation(tree, Direction::Inverse, text.size());
-    if (index == 0 && !mirrored) {
-      onLine({index, inverse, text, &tree});
+    if (index == 0 && asIs != nullptr) {
+      onLine({index, inverse, *asIs, &tree});
     } else {
       const std::string sequence = RenderNotation(tree, Direction::Forward, text.size());
       onLine({index, inverse, sequence, &tree});
@@ -56,7 +58,16 @@ std::optional<notation::SyntaxProblem> ListText(TRegExp& regExp, std::string& te
   }
   notation::Sequence& tree = parsed.sequence;
   if (options.mirror) MirrorNotation(tree, *options.mirror);
-  ListTree(tree, text, options.mirror.has_value(), onLine);
+  // The as-is line is the text as typed, unless the tree was changed.
+  std::string_view asIs = text;
+  std::string simplified;
+  if (options.simplify) {
+    notation::SimplifiedLine line = notation::Simplified(tree, parsed.comments, *options.simplify);
+    tree = std::move(line.sequence);
+    simplified = notation::RenderNotation(tree, line.comments);
+    asIs = simplified;
+  }
+  ListTree(tree, text, options.mirror && !options.simplify ? nullptr : &asIs, onLine);
   return std::nullopt;
 }
 

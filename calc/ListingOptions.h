@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/notation/NotationMirror.h"
+#include "calc/notation/NotationSimplify.h"
 
 namespace seqshift {
 
@@ -19,8 +20,13 @@ struct ListingOptions {
   // Every line carries its tree for the picture of its case: in the plain
   // reading, each line as it is shown is read as notation for it.
   bool cases = false;
+  // The line simplified is listed instead (after its mirror); it reads full
+  // notation whatever `reading` says.
+  std::optional<notation::SimplifyMode> simplify;
 
-  bool ReadsNotation() const { return reading == Reading::Full || mirror.has_value(); }
+  bool ReadsNotation() const {
+    return reading == Reading::Full || mirror.has_value() || simplify.has_value();
+  }
 };
 
 }  // namespace seqshift

@@ -10,6 +10,7 @@
 #include "calc/Listing.h"
 #include "calc/ListingLine.h"
 #include "calc/QuotedText.h"
+#include "calc/notation/NotationSimplify.h"
 #include "cube/ColourScheme.h"
 #include "cube/Stage.h"
 
@@ -28,6 +29,7 @@ enum class Id {
   Version,
   Notation,
   Mirror,
+  Simplify,
   Diagrams,
   View,
   Net,
@@ -69,6 +71,8 @@ struct Option {
   // Sets what the value asks for; answers why it is wrong, as the whole
   // message, kWrong for the `wrong` text after the argument, or "".
   std::string (*apply)(std::string_view value, CommandLine& commandLine) = nullptr;
+  // For OneOf: the value it has given without one ("--simplify"), if it may be.
+  std::string_view bare = {};
 };
 
 // --angles=LIST: some of as-is, 90, 180 and 270, in that order, by commas.
@@ -120,6 +124,20 @@ const Option kOptions[] = {
            value == "M" ? notation::MirrorPlane::M : notation::MirrorPlane::S;
        return std::string();
      }},
+    {Id::Simplify,
+     "--simplify",
+     Takes::OneOf,
+     {"moves", "rotations"},
+     "MODE",
+     true,
+     true,
+     "the simplification is {simplify} or {simplify=moves} (the same), or {simplify=rotations}",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.listing.simplify =
+           value == "rotations" ? notation::SimplifyMode::Rotations : notation::SimplifyMode::Moves;
+       return std::string();
+     },
+     "moves"},
     {Id::Diagrams, "--diagrams"},
     {Id::View,
      "--view",
@@ -370,6 +388,14 @@ const Relation kRelations[] = {
      Rule::NotWith,
      "reads full notation",
      {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Simplify}},
+     Rule::NotWith,
+     "reads full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Simplify}},
+     Rule::NotWith,
+     "simplifies the listing and the sheets",
+     {{Id::Identify}, {Id::Export}}},
     {{{Id::Title}}, Rule::GoesWith, "names the sheet", {{Id::Page}}},
     {{{Id::Group}},
      Rule::NotWith,
@@ -586,6 +612,7 @@ Spelling SpellingOf(std::string_view argument) {
       if (rest.empty()) return {&option, {}};
       continue;
     }
+    if (rest.empty() && !option.bare.empty()) return {&option, option.bare};
     if (!rest.starts_with('=')) continue;
     const std::string_view value = rest.substr(1);
     if (option.takes == Takes::Text ||
@@ -690,8 +717,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   }
   // The pictures and the cases are told from the notation's tree, and a
   // mirror is made of it.
-  if (commandLine.listing.mirror || commandLine.listing.cases || given.Has(Id::Identify) ||
-      given.Has(Id::Export)) {
+  if (commandLine.listing.mirror || commandLine.listing.simplify || commandLine.listing.cases ||
+      given.Has(Id::Identify) || given.Has(Id::Export)) {
     commandLine.listing.reading = Reading::Full;
   }
   // A sheet reads full notation, so that every turned line on it is true on
@@ -707,7 +734,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
 }
 
 sheet::SheetOptions CommandLine::Sheet() const {
-  return {title, columns, layout, set, diagramStyle, listing.mirror};
+  return {title, columns, layout, set, diagramStyle, listing.mirror, listing.simplify};
 }
 
 namespace {
@@ -736,6 +763,13 @@ const HelpLine kHelpLines[] = {
     {Id::Mirror, "M",
      "list the mirror of each algorithm across the M slice (for the other hand: R and L swap, "
      "every turn reversed); {mirror=S} across the S slice (F and B swap); reads full notation"},
+    {Id::Simplify,
+     {},
+     "list each sequence simplified, the same on the cube and never longer: moves of one axis "
+     "that follow each other (faces, slices, wide moves, rotations) merged and cancelled, "
+     "written with the fewest moves (MODE moves, the default), and with rotations, every "
+     "rotation taken to the end, leaving the net rotation (y R U R' y' is B U B'); repeats and "
+     "brackets written out, pauses and comments kept where they stand; reads full notation"},
     {Id::Diagrams,
      {},
      "put a picture of the case each line solves before it (see {view}), named when a set names "
@@ -860,7 +894,11 @@ std::string HelpLineText(const HelpLine& line) {
   std::string named = line.id == Id::Help ? "  -h, " : "      ";
   named += option.name;
   const std::string_view value = line.value.empty() ? option.placeholder : line.value;
-  if (!value.empty()) {
+  if (!option.bare.empty() && line.value.empty()) {
+    named += "[=";
+    named += value;
+    named += ']';
+  } else if (!value.empty()) {
     named += '=';
     named += value;
   }

@@ -26,7 +26,7 @@ class HeldRowSink final : public ListingSink {
 GroupedSheet::GroupedSheet(const CommandLine& commandLine, const EngineFactory& engineFactory,
                            const cube::CaseNames& names, sheet::Notes notes)
     : lister_(commandLine, engineFactory, &names),
-      cases_({commandLine.diagramStyle.stage, {}, commandLine.listing.mirror, false}, names,
+      cases_({commandLine.diagramStyle.stage, {}, commandLine.listing.mirror, {}, false}, names,
              "a grouped sheet", std::move(notes)),
       shares_(names),
       columns_(commandLine.columns) {}

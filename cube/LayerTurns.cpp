@@ -1,12 +1,15 @@
 #include "cube/LayerTurns.h"
 
-#include "cube/MoveLayers.h"
+#include "calc/notation/MoveLayers.h"
 #include "cube/Quarters.h"
 
 #include <array>
 #include <stdexcept>
 
 namespace seqshift::cube {
+
+using notation::LayerRange;
+using notation::RangeOf;
 
 namespace {
 

@@ -1,10 +1,14 @@
 #include "cube/MoveCounts.h"
 
 #include "cube/AlgorithmWalk.h"
-#include "cube/MoveLayers.h"
+#include "calc/notation/MoveLayers.h"
 #include "cube/Quarters.h"
 
 namespace seqshift::cube {
+
+using notation::KindOf;
+using notation::MoveKind;
+using notation::RangeOf;
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "cube/AlgorithmWalk.h"
-#include "cube/MoveLayers.h"
+#include "calc/notation/MoveLayers.h"
 #include "cube/Quarters.h"
 
 namespace seqshift::cube {
+
+using notation::LayerRange;
+using notation::RangeOf;
 
 namespace {
 

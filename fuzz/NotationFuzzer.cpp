@@ -20,6 +20,7 @@
 #include "calc/Listing.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationSimplify.h"
 #include "cli/CommandLine.h"
 #include "cli/Lister.h"
 #include "cube/Algorithm.h"
@@ -164,6 +165,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CubeModel listed = ParsedCube(sequence);
     Check(turn.Then(listed).Then(turn.Inverse()) == original);
     Check(listed.Then(ParsedCube(inverse)) == CubeModel());
+  }
+  // Simplified, in either mode, it is the same on the cube, never longer,
+  // the same when simplified again, and read back as written.
+  const seqshift::cube::MoveCounts typed = seqshift::cube::CountMoves(parsed.sequence);
+  for (const notation::SimplifyMode mode :
+       {notation::SimplifyMode::Moves, notation::SimplifyMode::Rotations}) {
+    const notation::SimplifiedLine simplified =
+        notation::Simplified(parsed.sequence, parsed.comments, mode);
+    Check(CubeModel::Apply(simplified.sequence) == original);
+    const seqshift::cube::MoveCounts counts = seqshift::cube::CountMoves(simplified.sequence);
+    Check(counts.htm <= typed.htm && counts.etm <= typed.etm);
+    Check(notation::Simplified(simplified.sequence, mode) == simplified.sequence);
+    const notation::ParseResult written =
+        notation::ParseNotation(notation::RenderNotation(simplified.sequence, simplified.comments));
+    Check(!written.problem && written.sequence == simplified.sequence);
   }
   return 0;
 }

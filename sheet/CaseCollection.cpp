@@ -129,8 +129,10 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
         {std::string(text), std::string(label), {}, section, place.number});
     return PlainListingNote(*read.problem);
   }
-  if (asked_.mirror) notation::MirrorNotation(read.sequence, *asked_.mirror);
-  const cube::Permutation algorithm = cube::AlgorithmPermutation(read.sequence);
+  // Copied only to be mirrored: the text is mirrored again where it is shown.
+  const cube::Permutation algorithm = asked_.mirror
+                                          ? cube::AlgorithmPermutation(Mirrored(read.sequence))
+                                          : cube::AlgorithmPermutation(read.sequence);
   const cube::SequenceCase told = cube::TellCase(algorithm, asked_.stage, names_);
   if (!label.empty()) {
     if (const cube::CaseNames::Named* other =
@@ -167,7 +169,7 @@ std::string CaseCollection::Gather(std::string_view text, std::string_view label
     } else {
       cell.pictured = algorithm;
       cell.picturedSequence =
-          asked_.mirror ? notation::RenderNotation(read.sequence) : std::string(text);
+          asked_.mirror || asked_.simplify ? ShownText(read) : std::string(text);
     }
     if (asked_.tellTurns) cell.reference.emplace(cell.pictured, cell.stage);
     known = cellOf_.emplace(identity, cells_.size()).first;
@@ -222,12 +224,24 @@ std::vector<CaseCollection::Group> CaseCollection::GroupsOf(std::size_t section)
 
 std::string_view CaseCollection::FirstLine(const Algorithm& algorithm, std::string& room) const {
   // A set's own algorithm, shown with no input, is not the input's.
-  if (!asked_.mirror || algorithm.number == 0) return algorithm.text;
+  if ((!asked_.mirror && !asked_.simplify) || algorithm.number == 0) return algorithm.text;
   notation::ParseResult read = notation::ParseNotation(algorithm.text);
   if (read.problem) return algorithm.text;
-  notation::MirrorNotation(read.sequence, *asked_.mirror);
-  room = notation::RenderNotation(read.sequence);
+  room = ShownText(read);
   return room;
+}
+
+notation::Sequence CaseCollection::Mirrored(notation::Sequence sequence) const {
+  if (asked_.mirror) notation::MirrorNotation(sequence, *asked_.mirror);
+  return sequence;
+}
+
+std::string CaseCollection::ShownText(const notation::ParseResult& read) const {
+  notation::Sequence shown = Mirrored(read.sequence);
+  if (!asked_.simplify) return notation::RenderNotation(shown);
+  const notation::SimplifiedLine line =
+      notation::Simplified(shown, read.comments, *asked_.simplify);
+  return notation::RenderNotation(line.sequence, line.comments);
 }
 
 std::size_t CaseCollection::SetCasesSolved() const {

@@ -12,6 +12,8 @@
 
 #include "calc/InputPlace.h"
 #include "calc/notation/NotationMirror.h"
+#include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationSimplify.h"
 #include "cube/CaseIdentity.h"
 #include "cube/CaseNames.h"
 #include "cube/CaseTurns.h"
@@ -111,6 +113,8 @@ class CaseCollection {
     std::optional<cube::Stage> stage;
     std::optional<cube::Stage> set;
     std::optional<notation::MirrorPlane> mirror;
+    // Each algorithm as shown is simplified so.
+    std::optional<notation::SimplifyMode> simplify;
     bool tellTurns = true;
   };
   // `names` must outlive this; `what` says what the cases are gathered for
@@ -155,7 +159,8 @@ class CaseCollection {
   // "" for none.
   std::string NotInSetText() const;
   // The text of `algorithm` as its first listing line shows it: as read,
-  // or its mirror when mirrors are asked, made in `room`.
+  // or its mirror when mirrors are asked, and simplified when that is asked,
+  // made in `room`.
   std::string_view FirstLine(const Algorithm& algorithm, std::string& room) const;
   // Where `algorithm` stood: "line 3", "argument 2".
   InputPlace PlaceOf(const Algorithm& algorithm) const { return {kind_, algorithm.number}; }
@@ -175,6 +180,10 @@ class CaseCollection {
   // Answers why `text` is not notation, or "".
   std::string Gather(std::string_view text, std::string_view label, const InputPlace& place);
   Cell& NewCell(Cell cell);
+  // `sequence`, mirrored when mirrors are asked.
+  notation::Sequence Mirrored(notation::Sequence sequence) const;
+  // The text an algorithm read as `read` is shown as (see FirstLine).
+  std::string ShownText(const notation::ParseResult& read) const;
 
   const cube::CaseNames& names_;
   Asked asked_;

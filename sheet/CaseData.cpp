@@ -16,8 +16,8 @@ std::string AlgorithmJson(const ShownAlgorithm& algorithm) {
   std::string made;
   json::AddMember(made, "sequence", json::String(algorithm.Sequence()), kIndent);
   json::AddMember(made, "label", json::String(algorithm.gathered.label), kIndent);
-  json::AddMember(made, "before", json::String(algorithm.moves.AllBefore()), kIndent);
-  json::AddMember(made, "after", json::String(algorithm.moves.after), kIndent);
+  json::AddMember(made, "before", json::String(algorithm.around.AllBefore()), kIndent);
+  json::AddMember(made, "after", json::String(algorithm.around.after), kIndent);
   if (algorithm.counts) {
     const cube::MoveCounts& counts = *algorithm.counts;
     json::AddMember(made, "htm", json::Number(counts.htm), kIndent);
@@ -92,7 +92,7 @@ void ShownCase::AppendCsvRows(std::string& csv) const {
     AppendRow(
         csv,
         {stage, name, probability, cell.key, pictureFile, algorithm.Sequence(),
-         algorithm.gathered.label, algorithm.moves.AllBefore(), algorithm.moves.after, subset,
+         algorithm.gathered.label, algorithm.around.AllBefore(), algorithm.around.after, subset,
          facelets, setup, missing ? "true" : "false", CountText(counts, &cube::MoveCounts::htm),
          CountText(counts, &cube::MoveCounts::stm), CountText(counts, &cube::MoveCounts::qtm),
          CountText(counts, &cube::MoveCounts::etm), algorithm.player});

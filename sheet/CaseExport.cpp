@@ -40,8 +40,8 @@ CaseExport::CaseExport(const SheetOptions& options, ExportOptions where,
       style_(options.style),
       notes_(notes),
       failures_(std::move(failures)),
-      collection_({options.style.stage, options.set, options.mirror}, names, "an export",
-                  std::move(notes)),
+      collection_({options.style.stage, options.set, options.mirror, options.simplify}, names,
+                  "an export", std::move(notes)),
       shares_(names),
       quotedDirectory_(Quoted(where_.directory.string())) {
   reportLine_.reserve(kReportRoom + quotedDirectory_.size());

@@ -105,6 +105,8 @@ void ShownCase::AppendCell(std::string& out) const {
       AppendAttribute(out, "data-before", moves.AllBefore());
       AppendAttribute(out, "data-after", moves.after);
     }
+    // Where turns folded into the sequence's own moves, the moves shown.
+    if (algorithm.folded) AppendAttribute(out, "data-moves", *algorithm.folded);
     out += '>';
     if (!algorithm.gathered.label.empty()) {
       out += R"(<span class="label">)";
@@ -123,13 +125,13 @@ void ShownCase::AppendCell(std::string& out) const {
     if (!moves.before.empty()) AppendTurn(out, moves.before);
     if (!algorithm.writable || !links) {
       out += R"(<span class="moves">)";
-      cube::AppendMarkupText(out, algorithm.Sequence());
+      cube::AppendMarkupText(out, algorithm.Shown());
       out += "</span>";
     } else {
       out += R"(<a class="moves" href=")";
       links->AppendForMarkup(out, algorithm.Turned());
       out += R"(">)";
-      cube::AppendMarkupText(out, algorithm.Sequence());
+      cube::AppendMarkupText(out, algorithm.Shown());
       out += "</a>";
     }
     if (!moves.after.empty()) {

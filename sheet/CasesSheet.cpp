@@ -20,8 +20,8 @@ constexpr std::size_t kEndingRoom = 6 * kLongestReason + 100;
 CasesSheet::CasesSheet(const SheetOptions& options, const cube::CaseNames& names, Notes notes)
     : style_(options.style),
       notes_(notes),
-      collection_({options.style.stage, options.set, options.mirror}, names, "a cases sheet",
-                  std::move(notes)),
+      collection_({options.style.stage, options.set, options.mirror, options.simplify}, names,
+                  "a cases sheet", std::move(notes)),
       shares_(names),
       start_(CasesStart(options.title)) {
   ending_.reserve(kEndingRoom);

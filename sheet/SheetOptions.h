@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/notation/NotationMirror.h"
+#include "calc/notation/NotationSimplify.h"
 #include "cube/CaseDiagram.h"
 #include "cube/Stage.h"
 
@@ -42,8 +43,9 @@ struct SheetOptions {
   std::optional<cube::Stage> set;
   // How the pictures draw each case; the stage tells cases apart.
   cube::DiagramStyle style;
-  // Each algorithm's mirror is shown instead of it.
+  // Each algorithm's mirror is shown instead of it, and then, simplified.
   std::optional<notation::MirrorPlane> mirror;
+  std::optional<notation::SimplifyMode> simplify;
 };
 
 }  // namespace seqshift::sheet

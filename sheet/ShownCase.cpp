@@ -1,6 +1,9 @@
 #include "sheet/ShownCase.h"
 
 #include "calc/notation/NotationParser.h"
+#include "calc/notation/NotationRendering.h"
+#include "calc/notation/NotationSimplify.h"
+#include "cube/Algorithm.h"
 #include "cube/CaseIdentity.h"
 #include "cube/CaseState.h"
 #include "cube/LineCases.h"
@@ -41,19 +44,67 @@ std::string FaceletsOf(const CaseCollection::Cell& cell) {
   return facelets;
 }
 
+// Whether a text may start (or end) with a move of the U-D axis, which the
+// U turns around it may merge with: a cheap look at its first (or last)
+// letter, so that most algorithms are not read for it.
+bool MayFold(std::string_view text, bool atEnd) {
+  constexpr std::string_view kAxisLetters = "UDEyude";
+  if (!atEnd) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first != std::string_view::npos &&
+           (kAxisLetters.find(text[first]) != std::string_view::npos ||
+            (text[first] >= '1' && text[first] <= '3'));
+  }
+  // Past the amount (digits and primes, the typographic ones' bytes too) and
+  // a "w" or "v".
+  const std::size_t last = text.find_last_not_of(" \t0123456789'\x80\x99\xB2\xE2wv");
+  return last != std::string_view::npos && kAxisLetters.find(text[last]) != std::string_view::npos;
+}
+
+// Folds the moves around `made`'s sequence, read as `read`, into its own
+// first and last moves where that saves moves. The moves after it are a
+// turn of the layer under the U centre, so they fold only where the
+// sequence leaves that centre on top.
+void Fold(ShownAlgorithm& made, const notation::ParseResult& read) {
+  if (!read.comments.empty()) return;
+  const CaseCollection::Algorithm::Moves& around = made.around;
+  const notation::Sequence before = notation::ParseNotation(around.AllBefore()).sequence;
+  notation::Sequence after;
+  if (!around.after.empty()) {
+    constexpr cube::Facelet kUCentre = 4;
+    if (cube::AlgorithmPermutation(read.sequence).Destination(kUCentre) == kUCentre)
+      after = notation::ParseNotation(around.after).sequence;
+  }
+  if (before.empty() && after.empty()) return;
+  const notation::FoldedTurns folded = notation::Folded(before, read.sequence, after);
+  // An algorithm is never folded away: a skip stays "U (U')".
+  if (!folded.folded || folded.sequence.empty()) return;
+  made.folded = notation::RenderNotation(folded.sequence);
+  if (!before.empty() && folded.before.empty()) {
+    made.moves.rotation.clear();
+    made.moves.before.clear();
+  }
+  if (!after.empty() && folded.after.empty()) made.moves.after.clear();
+}
+
 ShownAlgorithm ShowAlgorithm(const CaseCollection& cases, const CaseCollection::Cell& cell,
                              const CaseCollection::Algorithm& algorithm, Detail detail) {
-  ShownAlgorithm made{.gathered = algorithm, .moves = algorithm.MovesAround()};
+  ShownAlgorithm made{
+      .gathered = algorithm, .around = algorithm.MovesAround(), .moves = algorithm.MovesAround()};
   made.labelProblem = cases.LabelProblemOf(cell, algorithm.label);
   if (!cell.Notation()) return made;
   std::string room;
   const std::string_view sequence = cases.FirstLine(algorithm, room);
   if (sequence.data() != algorithm.text.data()) made.mirrored = std::move(room);
-  // Written out only where the turns around it are known.
+  // Written out, and its turns folded in, only where the turns around it
+  // are known.
   const bool turned = algorithm.turns.has_value();
+  const bool folds =
+      turned && ((!made.around.AllBefore().empty() && MayFold(made.Sequence(), false)) ||
+                 (!made.around.after.empty() && MayFold(made.Sequence(), true)));
   const bool written = cube::IsWrittenOut(made.Sequence());
-  // A sheet needs the moves read only to write them out.
-  if (detail == Detail::Sheet && (written || !turned)) {
+  // A sheet needs the moves read only to write them out or fold them.
+  if (detail == Detail::Sheet && !folds && (written || !turned)) {
     made.writable = made.asWritten = written && turned;
     return made;
   }
@@ -61,14 +112,22 @@ ShownAlgorithm ShowAlgorithm(const CaseCollection& cases, const CaseCollection::
   if (read.problem) return made;
   if (detail == Detail::Export) made.counts = cube::CountMoves(read.sequence);
   if (!turned) return made;
-  if (written) {
+  if (folds) Fold(made, read);
+  if (!made.folded && written) {
     made.writable = made.asWritten = true;
     return made;
   }
-  std::optional<std::string> writtenOut = cube::WrittenOutMoves(read.sequence);
+  const notation::ParseResult shown =
+      made.folded ? notation::ParseNotation(*made.folded) : notation::ParseResult{};
+  std::optional<std::string> writtenOut =
+      cube::WrittenOutMoves(made.folded ? shown.sequence : read.sequence);
   if (!writtenOut) return made;
   made.writable = true;
-  made.writtenOut = std::move(*writtenOut);
+  if (made.folded && *writtenOut == *made.folded) {
+    made.asWritten = true;
+  } else {
+    made.writtenOut = std::move(*writtenOut);
+  }
   return made;
 }
 

@@ -21,15 +21,21 @@ struct ShownAlgorithm {
   // Its first listing line's text, when that is not the text as read (a
   // mirror).
   std::optional<std::string> mirrored{};
-  // The moves to make around it, from the case as pictured.
+  // The moves to make around it, from the case as pictured, as the
+  // export's data give them beside its text.
+  CaseCollection::Algorithm::Moves around{};
+  // What a sheet shows and a trainer plays: the moves around it that stay
+  // apart, and where some merged with its own first or last moves, the
+  // moves so made ("(U') U R" is "R": see notation::Folded).
   CaseCollection::Algorithm::Moves moves{};
+  std::optional<std::string> folded{};
   // What is wrong with its label, when it names another case; else "".
   std::string labelProblem{};
   // Whether its own moves can be written as every cubing tool reads them
   // (see cube::WrittenOutMoves): not for a text that is not notation or
   // one too long to write out.
   bool writable = false;
-  // Whether its text is so written already; else its moves so written.
+  // Whether the moves shown are so written already; else they so written.
   bool asWritten = false;
   std::string writtenOut{};
   // For an export: its length, none for a text that is not notation; and,
@@ -42,8 +48,10 @@ struct ShownAlgorithm {
   std::string_view Sequence() const {
     return mirrored ? std::string_view(*mirrored) : std::string_view(gathered.text);
   }
-  // Its moves as every cubing tool reads them; `writable` must hold.
-  std::string_view Written() const { return asWritten ? Sequence() : std::string_view(writtenOut); }
+  // The moves shown between the moves around it.
+  std::string_view Shown() const { return folded ? std::string_view(*folded) : Sequence(); }
+  // Those moves as every cubing tool reads them; `writable` must hold.
+  std::string_view Written() const { return asWritten ? Shown() : std::string_view(writtenOut); }
   // With the moves around it: "y' (U') R U R' (U2)".
   cube::TurnedAlgorithm Turned() const {
     return {moves.rotation, moves.before, Written(), moves.after};

@@ -52,6 +52,7 @@ const char* const kInitialSequence = "R U B' R B R2 U' R' F R F'";
 
 // Where the checkable actions are remembered.
 const char* const kFullNotationKey = "listing/fullNotation";
+const char* const kSimplifyKey = "listing/simplify";
 const char* const kShowCasesKey = "window/showCases";
 const char* const kStageKey = "window/stage";
 
@@ -142,10 +143,12 @@ void TForm1::BuildLayout() {
 void TForm1::BuildActions() {
   FullNotationAction =
       new QAction(QCoreApplication::translate("TForm1", "Full cube notation"), this);
+  SimplifyAction = new QAction(QCoreApplication::translate("TForm1", "Simplify"), this);
   ShowCasesAction = new QAction(QCoreApplication::translate("TForm1", "Show cases"), this);
   // Set before they are bound, so that restoring them lists nothing yet.
-  for (const auto& remembered : {std::pair{FullNotationAction, kFullNotationKey},
-                                 std::pair{ShowCasesAction, kShowCasesKey}}) {
+  for (const auto& remembered :
+       {std::pair{FullNotationAction, kFullNotationKey}, std::pair{SimplifyAction, kSimplifyKey},
+        std::pair{ShowCasesAction, kShowCasesKey}}) {
     QAction* action = remembered.first;
     const char* key = remembered.second;
     action->setCheckable(true);
@@ -156,8 +159,10 @@ void TForm1::BuildActions() {
             [this, key](bool checked) { choices_.Remember(key, checked); });
   }
   cases_ = new CaseWindow(this, [this] { ShowCasesAction->trigger(); });
-  connect(FullNotationAction, &QAction::toggled, this,
-          [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  for (QAction* reading : {FullNotationAction, SimplifyAction}) {
+    connect(reading, &QAction::toggled, this,
+            [this] { RunHandler([this] { Edit1Change(Edit1); }); });
+  }
   connect(ShowCasesAction, &QAction::toggled, this, [this](bool shown) {
     cases_->setVisible(shown && isVisible());
     RunHandler([this] { Edit1Change(Edit1); });
@@ -232,6 +237,7 @@ QMenu* TForm1::CreateEdit1ContextMenu() {
   QMenu* menu = Edit1->createStandardContextMenu();
   menu->addSeparator();
   menu->addAction(FullNotationAction);
+  menu->addAction(SimplifyAction);
   menu->addMenu(MirrorMenu);
   menu->addAction(ShowCasesAction);
   menu->addMenu(StageMenu);
@@ -278,6 +284,11 @@ void TForm1::Edit1Change(QObject* /*Sender*/) {
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
   std::string text = FromQString(Edit1->text());
   const ListingOptions options = ChosenListing();
+  typedCounts_.reset();
+  if (options.simplify && options.cases) {
+    const notation::ParseResult typed = notation::ParseNotation(text);
+    if (!typed.problem) typedCounts_ = cube::CountMoves(typed.sequence);
+  }
   // The four lines go into Memo1 as one change: one layout, and one text
   // event for assistive tools. A failure keeps the lines listed before it.
   std::optional<notation::SyntaxProblem> problem;
@@ -317,6 +328,7 @@ ListingOptions TForm1::ChosenListing() const {
   if (MirrorMAction->isChecked()) options.mirror = notation::MirrorPlane::M;
   if (MirrorSAction->isChecked()) options.mirror = notation::MirrorPlane::S;
   options.cases = ShowCasesAction->isChecked();
+  if (SimplifyAction->isChecked()) options.simplify = notation::SimplifyMode::Moves;
   return options;
 }
 
@@ -332,6 +344,17 @@ void TForm1::ShowCase(const ListingLine& line) {
   if (found.thenTurn != 0) {
     rows.push_back(QCoreApplication::translate("TForm1", "then %1")
                        .arg(ToQString(cube::QuarterTurns('U', found.thenTurn))));
+  }
+  // What simplifying the line saved, by HTM, or else by ETM.
+  if (typedCounts_) {
+    const cube::MoveCounts& shown = lineCases_.Counts(line);
+    if (typedCounts_->htm > shown.htm) {
+      rows.push_back(QCoreApplication::translate("TForm1", "Saved %1 HTM")
+                         .arg(QString::number(typedCounts_->htm - shown.htm)));
+    } else if (typedCounts_->etm > shown.etm) {
+      rows.push_back(QCoreApplication::translate("TForm1", "Saved %1 ETM")
+                         .arg(QString::number(typedCounts_->etm - shown.etm)));
+    }
   }
   if (!found.seenTurned) {
     rows.push_back(QCoreApplication::translate(

@@ -13,6 +13,7 @@
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationTree.h"
 #include "cube/LineCases.h"
+#include "cube/MoveCounts.h"
 #include "fields/LongLineEdit.h"
 #include "fields/LongTextEdit.h"
 #include "regexp/RegExpEngine.h"
@@ -48,6 +49,10 @@ class TForm1 : public QScrollArea {
   // on, the listing reads full cube notation and Edit1's tool tip says why a
   // text it cannot read is listed the plain way.
   QAction* FullNotationAction = nullptr;
+  // "Simplify": the listing is the line simplified, its moves of one axis
+  // merged and cancelled (see notation::Simplified), and each case's caption
+  // says how many moves that saved. Off at first start, remembered once set.
+  QAction* SimplifyAction = nullptr;
   // Checkable, one at a time or neither: list the mirror of the algorithm
   // across M (for the other hand) or across S. They read full notation.
   // The "Mirror" submenu holds them with "No mirror", on at every start.
@@ -80,7 +85,7 @@ class TForm1 : public QScrollArea {
   std::string InvertSequence(std::string_view sequence);
 
   // Edit1's context menu: the standard edit actions, then FullNotationAction,
-  // the two mirrors and ShowCasesAction.
+  // SimplifyAction, the two mirrors and ShowCasesAction.
   // The caller owns it.
   QMenu* CreateEdit1ContextMenu();
 
@@ -111,6 +116,9 @@ class TForm1 : public QScrollArea {
   RememberedChoices choices_;
   cube::CaseNames caseNames_;  // the built-in names, for the captions
   cube::LineCases lineCases_;
+  // With Simplify on and the cases shown: the line's counts as typed, that
+  // the captions say what simplifying saved.
+  std::optional<cube::MoveCounts> typedCounts_;
   QActionGroup* stages_ = nullptr;
   bool flagsOn_ = false;
 };

@@ -8,6 +8,18 @@
         <translation>完全なキューブ記法で読む</translation>
     </message>
     <message>
+        <source>Simplify</source>
+        <translation>簡略化する</translation>
+    </message>
+    <message>
+        <source>Saved %1 HTM</source>
+        <translation>%1 手減 (HTM)</translation>
+    </message>
+    <message>
+        <source>Saved %1 ETM</source>
+        <translation>%1 手減 (ETM)</translation>
+    </message>
+    <message>
         <source>Mirror</source>
         <translation>鏡映</translation>
     </message>

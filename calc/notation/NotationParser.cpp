@@ -61,6 +61,8 @@ class Parser {
 
   Sequence Line() {
     Sequence line = Separated(0, std::nullopt);
+    // A line that is a bracket has no parts of its own for its comments.
+    if (separated_) comments_.clear();
     SkipSpace();
     if (!AtEnd()) {
       const char c = text_[pos_];
@@ -71,6 +73,9 @@ class Parser {
     return line;
   }
 
+  // The line's own comments, once Line has read it.
+  std::vector<LineComment> TakeComments() { return std::move(comments_); }
+
  private:
   // A sequence, or "A, B", "A: B" or "A: B, C", which read as brackets. Inside
   // brackets (`opened` is the '[' offset) one of ',' or ':' must come. No side
@@ -78,6 +83,7 @@ class Parser {
   // "R U," is a typo, not an algorithm that does nothing.
   Sequence Separated(int depth, std::optional<std::size_t> opened) {
     Sequence first = Parts(depth);
+    if (depth == 0 && !AtEnd()) separated_ = true;
     if (Accept(',')) {
       const std::size_t comma = pos_ - 1;
       NotEmpty(first, "nothing before ','", comma, false);
@@ -108,7 +114,10 @@ class Parser {
   Sequence Parts(int depth) {
     Sequence parts;
     for (;;) {
+      // The line's own comments are told with the part they stand before.
+      lineParts_ = depth == 0 ? &parts : nullptr;
       SkipSpace();
+      lineParts_ = nullptr;
       if (AtEnd()) return parts;
       const char c = text_[pos_];
       if (c == ',' || c == ':' || c == ')' || c == ']') return parts;
@@ -304,6 +313,9 @@ class Parser {
       if (text_.substr(pos_).starts_with("//")) {
         comment_ = pos_;
         pos_ = EndOfLine(pos_ + 2);
+        if (lineParts_ != nullptr)
+          comments_.push_back(
+              {std::string(text_.substr(*comment_, pos_ - *comment_)), lineParts_->size()});
         continue;
       }
       // Something to read follows: a comment before it is not where the text ends.
@@ -361,20 +373,27 @@ class Parser {
   std::string_view text_;
   std::size_t pos_ = 0;
   std::optional<std::size_t> comment_;
+  // While the line's own parts are read, outside every bracket: those parts.
+  Sequence* lineParts_ = nullptr;
+  std::vector<LineComment> comments_;
+  bool separated_ = false;  // the line is "A, B" or "A: B"
 };
 
 }  // namespace
 
 ParseResult ParseNotation(std::string_view text) {
   try {
-    return {Parser(text).Line(), std::nullopt};
+    Parser parser(text);
+    Sequence line = parser.Line();
+    return {std::move(line), std::nullopt, parser.TakeComments()};
   } catch (const Failure& failure) {
     // A failed parse is an answer, not an error: the caller lists the text the
     // plain way and shows the reason.
     return {{},
             SyntaxProblem{ColumnOf(text, failure.offset),
                           FilledMessage(failure.message, failure.arguments), failure.message,
-                          failure.arguments}};
+                          failure.arguments},
+            {}};
   }
 }
 

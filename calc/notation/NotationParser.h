@@ -29,9 +29,20 @@ struct SyntaxProblem {
 // argument that holds "%2" stays as it is.
 std::string FilledMessage(std::string_view message, const std::vector<std::string>& arguments);
 
+// A comment that stands among the line's own parts, as typed from its "//"
+// to the end of its line: before the part numbered `before` (the number of
+// parts, for one at the end). Comments inside brackets and groups, and those
+// of a line that is itself a bracket ("A, B"), go with what they stand in.
+struct LineComment {
+  std::string text;
+  std::size_t before = 0;
+  bool operator==(const LineComment&) const = default;
+};
+
 struct ParseResult {
   Sequence sequence;
   std::optional<SyntaxProblem> problem;  // set when the text did not parse
+  std::vector<LineComment> comments;
 };
 
 // Groups, commutators and conjugates nest at most this deep, which keeps the

@@ -115,4 +115,22 @@ std::string RenderNotation(const Sequence& sequence, Direction direction, std::s
   return out;
 }
 
+std::string RenderNotation(const Sequence& sequence, const std::vector<LineComment>& comments) {
+  if (comments.empty()) return RenderNotation(sequence);
+  std::string out;
+  std::size_t next = 0;  // the first comment not yet written
+  for (std::size_t part = 0; part <= sequence.size(); ++part) {
+    for (; next < comments.size() && comments[next].before == part; ++next) {
+      if (!out.empty() && out.back() != '\n') out += ' ';
+      out += comments[next].text;
+      // A comment runs to the end of its line: the parts after it go on the next.
+      if (part < sequence.size()) out += '\n';
+    }
+    if (part == sequence.size()) break;
+    if (!out.empty() && out.back() != '\n') out += ' ';
+    AppendNode(out, sequence[part], Direction::Forward);
+  }
+  return out;
+}
+
 }  // namespace seqshift::notation

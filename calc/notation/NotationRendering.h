@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationTree.h"
 
 namespace seqshift::notation {
@@ -18,5 +21,8 @@ enum class Direction { Forward, Inverse };
 // growing.
 std::string RenderNotation(const Sequence& sequence, Direction direction = Direction::Forward,
                            std::size_t sizeHint = 0);
+// The same, forward, with `comments` where they stand among its parts, each
+// ended by a line break when parts follow it.
+std::string RenderNotation(const Sequence& sequence, const std::vector<LineComment>& comments);
 
 }  // namespace seqshift::notation

@@ -333,5 +333,38 @@ TEST(CommandLine, AUsersValueIsQuotedOnOneLine) {
             "--colours: 'yelow' is not a colour: write #rgb, #rrggbb or a CSS colour name");
 }
 
+TEST(CommandLine, SimplifyTakesAModeOrNone) {
+  using notation::SimplifyMode;
+  EXPECT_EQ(ParseCommandLine({"--simplify", "R"}).listing.simplify, SimplifyMode::Moves);
+  EXPECT_EQ(ParseCommandLine({"--simplify=moves"}).listing.simplify, SimplifyMode::Moves);
+  EXPECT_EQ(ParseCommandLine({"--simplify=rotations", "--page"}).listing.simplify,
+            SimplifyMode::Rotations);
+  EXPECT_EQ(ParseCommandLine({"--simplify=rotations", "--page"}).Sheet().simplify,
+            SimplifyMode::Rotations);
+  EXPECT_EQ(ParseCommandLine({"--simplify"}).listing.reading, Reading::Full);
+  EXPECT_FALSE(ParseCommandLine({"R"}).listing.simplify);
+  // Given bare and as its default, it is given once.
+  EXPECT_EQ(ParseCommandLine({"--simplify", "--simplify=moves"}).mode, CommandLine::Mode::Listing);
+  const std::pair<std::vector<std::string_view>, std::string> wrong[] = {
+      {{"--simplify=all"},
+       "'--simplify=all': the simplification is --simplify or --simplify=moves (the same), or "
+       "--simplify=rotations"},
+      {{"--simplifyx"},
+       "'--simplifyx': the simplification is --simplify or --simplify=moves (the same), or "
+       "--simplify=rotations"},
+      {{"--simplify", "--simplify=rotations"},
+       "'--simplify' and '--simplify=rotations' contradict each other; give --simplify once"},
+      {{"--simplify", "--notation=plain"},
+       "--simplify reads full notation; it does not go with --notation=plain"},
+      {{"--simplify", "--identify"},
+       "--simplify simplifies the listing and the sheets; it does not go with --identify or "
+       "--export"},
+      {{"--simplify", "--export=d"},
+       "--simplify simplifies the listing and the sheets; it does not go with --identify or "
+       "--export"},
+  };
+  for (const auto& [arguments, error] : wrong) EXPECT_EQ(ParseCommandLine(arguments).error, error);
+}
+
 }  // namespace
 }  // namespace seqshift

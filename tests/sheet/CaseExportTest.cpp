@@ -241,7 +241,9 @@ TEST(CaseExport, WritesAPictureACaseAndTheDataATrainerImports) {
   }
   EXPECT_EQ(categories, (std::vector<std::string>{"PLL", "OLL", "FULL"}));
   EXPECT_EQ(cubedex["PLL"][0]["subset"], "Adjacent swaps");
-  EXPECT_EQ(cubedex["PLL"][0]["algorithms"][1]["algorithm"], "(U') U " + kTPerm + " U2 (U2)");
+  // The turns around an algorithm fold into its own first and last moves
+  // where they merge: "(U') U T U2 (U2)" is the T itself.
+  EXPECT_EQ(cubedex["PLL"][0]["algorithms"][1]["algorithm"], kTPerm);
   EXPECT_EQ(algorithms, 7u);
   // Alg-Trainer's set: each case's name, then its algorithms, the same.
   std::istringstream algTrainer(ReadFile(out / "algs.txt"));
@@ -254,9 +256,8 @@ TEST(CaseExport, WritesAPictureACaseAndTheDataATrainerImports) {
     }
   }
   EXPECT_EQ(lines, 7u + 6u);
-  EXPECT_NE(
-      ReadFile(out / "algs.txt").find("# PLL T\n(U') U " + kTPerm + " U2 (U2)\n" + kTPerm + "\n# "),
-      std::string::npos);
+  EXPECT_NE(ReadFile(out / "algs.txt").find("# PLL T\n" + kTPerm + "\n" + kTPerm + "\n# "),
+            std::string::npos);
 
   // The CSV says the same, a row an algorithm.
   const std::vector<std::vector<std::string>> rows = ReadCsv(ReadFile(out / "cases.csv"));

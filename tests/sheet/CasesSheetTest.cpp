@@ -26,6 +26,7 @@ using cubetest::TurnedReferences;
 using testing::HtmlElement;
 using testing::HtmlFind;
 using testing::kCli;
+using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
 
@@ -76,7 +77,10 @@ TEST(CasesSheet, EachAlgorithmWithItsTurnsSolvesTheCaseItsCellPictures) {
                                 "]//li[@class='alg']");
       ASSERT_EQ(algorithms.size(), 2u) << named.name;
       for (const HtmlElement& algorithm : algorithms) {
-        const std::string sequence = algorithm.Attribute("data-sequence");
+        // The moves shown, where the turns around the sequence folded into
+        // its own; else the sequence.
+        const std::string folded = algorithm.Attribute("data-moves");
+        const std::string sequence = folded.empty() ? algorithm.Attribute("data-sequence") : folded;
         // The U turn after turns the layer under the U centre, however the
         // sequence leaves the cube held; under cmll, once the M turn that
         // brings that centre back on top is made, as the blocks hold the cube.
@@ -221,6 +225,45 @@ TEST(CasesSheet, AnUnnamedCaseKeepsOneNumberAcrossSectionsAndLayouts) {
     cells.push_back(cell.Attribute("data-case"));
   EXPECT_EQ(cells,
             (std::vector<std::string>{"Case 1 (no name)", "Case 2 (no name)", "Case 3 (no name)"}));
+}
+
+// A cell's turns before and after an algorithm merge with its own first
+// and last moves where they make fewer moves, so the cell reads as cubers
+// write it; the sequence as read stays in data-sequence. (That the turns
+// and the moves shown still solve the pictured case is proven above.)
+TEST(CasesSheet, TheTurnsFoldIntoTheAlgorithmsOwnFirstAndLastMoves) {
+  struct Row {
+    std::string set;
+    std::string line;
+    std::string shown;   // the moves shown between the turns
+    std::string before;  // the turns left apart
+    std::string after;
+  };
+  const Row rows[] = {
+      // "(U2) U2 T U2 (U2)": both sides cancel.
+      {"pll", "U2 " + kTPerm + " U2", kTPerm, "", ""},
+      // "y' y U R U' R'": the rotation merges with the algorithm's own.
+      {"f2l", "y U R U' R'", "U R U' R'", "", ""},
+      // "(U') U T": the turn before cancels the algorithm's own first move.
+      {"pll", "U " + kTPerm, kTPerm, "", ""},
+      // An algorithm whose own first move is of another axis keeps the turn
+      // before it apart: "(U') R' U' R U' R' U2 R".
+      {"oll", "R' U' R U' R' U2 R", "R' U' R U' R' U2 R", "U'", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const ProcessResult run = RunProcess(kCli, {"--page", "--set=" + row.set}, row.line + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<HtmlElement> algorithms = HtmlFind(run.out, "//li[@class='alg']");
+    ASSERT_EQ(algorithms.size(), 1u);
+    const HtmlElement& algorithm = algorithms[0];
+    EXPECT_EQ(algorithm.Attribute("data-sequence"), row.line);
+    EXPECT_EQ(algorithm.Attribute("data-moves"), row.shown == row.line ? "" : row.shown);
+    EXPECT_EQ(algorithm.Attribute("data-before"), row.before);
+    EXPECT_EQ(algorithm.Attribute("data-after"), row.after);
+    EXPECT_EQ(HtmlFind(run.out, "//li[@class='alg']/*[contains(@class,'moves')]").at(0).text,
+              row.shown);
+  }
 }
 
 }  // namespace

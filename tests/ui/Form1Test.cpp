@@ -158,6 +158,39 @@ class Form1Test : public QObject {
     QCOMPARE(form->Memo1->toPlainText().section(u'\n', 1, 1), QStringLiteral("<i>(F')</i><br>x F"));
   }
 
+  void simplifyIsAnActionOfTheInputsContextMenu() {
+    const auto form = MakeForm();
+    const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.indexOf(form->SimplifyAction), actions.indexOf(form->FullNotationAction) + 1);
+    QCOMPARE(form->SimplifyAction->text(), QStringLiteral("Simplify"));
+    QVERIFY(form->SimplifyAction->isCheckable());
+    QVERIFY(!form->SimplifyAction->isChecked());
+
+    form->Edit1->setText(QStringLiteral("R L R U U'"));
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U U' R' L' R')</i><br>R L R U U'"));
+    // Switched on, the four lines are the line simplified.
+    form->SimplifyAction->setChecked(true);
+    QCOMPARE(form->Memo1->toPlainText(),
+             QStringLiteral("<i>(L' R2')</i><br>R2 L\n<i>(B' F2')</i><br>F2 B\n"
+                            "<i>(R' L2')</i><br>L2 R\n<i>(F' B2')</i><br>B2 F\n"));
+    // With the cases shown, each picture is the same case, and its caption
+    // says what simplifying saved.
+    form->ShowCasesAction->setChecked(true);
+    QVERIFY(form->Cases()->Caption(0)->text().contains(QStringLiteral("\nSaved 3 HTM\n")));
+    form->Edit1->setText(QStringLiteral("U' d"));
+    QVERIFY(form->Cases()->Caption(0)->text().contains(QStringLiteral("\nSaved 2 HTM\n")));
+    form->Edit1->setText(QStringLiteral("R x x"));
+    QVERIFY(form->Cases()->Caption(0)->text().contains(QStringLiteral("\nSaved 1 ETM\n")));
+    form->Edit1->setText(QStringLiteral("R U"));
+    QVERIFY(!form->Cases()->Caption(0)->text().contains(QStringLiteral("Saved")));
+    form->SimplifyAction->setChecked(false);
+    form->ShowCasesAction->setChecked(false);
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0),
+             QStringLiteral("<i>(U' R')</i><br>R U"));
+  }
+
   void mirrorsAreActionsOfTheInputsContextMenuOneAtATime() {
     const auto form = MakeForm();
     const std::unique_ptr<QMenu> menu(form->CreateEdit1ContextMenu());
@@ -427,9 +460,19 @@ class Form1Test : public QObject {
       QVERIFY(form->Cases()->Picture(0)->renderer()->isValid());
       form->FullNotationAction->trigger();
     }
+    {
+      const auto form = MakeForm();
+      QVERIFY(!form->FullNotationAction->isChecked());
+      QVERIFY(form->ShowCasesAction->isChecked());
+      QVERIFY(!form->SimplifyAction->isChecked());
+      form->SimplifyAction->trigger();
+    }
     const auto form = MakeForm();
-    QVERIFY(!form->FullNotationAction->isChecked());
-    QVERIFY(form->ShowCasesAction->isChecked());
+    QVERIFY(form->SimplifyAction->isChecked());
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0).section(u'>', -1),
+             QStringLiteral("R U B' R B R2 U' R' F R F'"));
+    form->Edit1->setText(QStringLiteral("R R"));
+    QCOMPARE(form->Memo1->toPlainText().section(u'\n', 0, 0), QStringLiteral("<i>(R2')</i><br>R2"));
     QVERIFY(boxes_.empty());
   }
 

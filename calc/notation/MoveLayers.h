@@ -2,17 +2,17 @@
 
 #include "calc/notation/NotationTree.h"
 
-namespace seqshift::cube {
+namespace seqshift::notation {
 
 // The one reading of a move that the cube's turns and the move counts share:
 // which layers of which face it turns, as seen from that face (1 the face,
 // 2 the middle slice, 3 the opposite face), and how far.
 struct LayerRange {
-  notation::Layer face;  // one of R L U D F B
+  Layer face;  // one of R L U D F B
   int first;
   int last;
 };
-LayerRange RangeOf(const notation::Move& move);
+LayerRange RangeOf(const Move& move);
 
 // What a move is, by the layers it turns: all three (x, Rv, 3Rw) a rotation
 // of the whole cube, the middle one alone (M, 2R) a slice, any other range a
@@ -24,4 +24,4 @@ inline MoveKind KindOf(const LayerRange& range) {
   return MoveKind::FaceTurn;
 }
 
-}  // namespace seqshift::cube
+}  // namespace seqshift::notation

@@ -1,10 +1,8 @@
-#include "cube/MoveLayers.h"
+#include "calc/notation/MoveLayers.h"
 
-namespace seqshift::cube {
+namespace seqshift::notation {
 
-LayerRange RangeOf(const notation::Move& move) {
-  using notation::Layer;
-  using notation::Spelling;
+LayerRange RangeOf(const Move& move) {
   switch (move.layer) {
     case Layer::M:
       return {Layer::L, 2, 2};
@@ -26,4 +24,4 @@ LayerRange RangeOf(const notation::Move& move) {
   return {move.layer, 1, move.spelling == Spelling::Single ? 1 : 2};
 }
 
-}  // namespace seqshift::cube
+}  // namespace seqshift::notation
