@@ -176,7 +176,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(CubeModel::Apply(simplified.sequence) == original);
     const seqshift::cube::MoveCounts counts = seqshift::cube::CountMoves(simplified.sequence);
     Check(counts.htm <= typed.htm && counts.etm <= typed.etm);
-    Check(notation::Simplified(simplified.sequence, mode) == simplified.sequence);
+    const notation::SimplifiedLine twice =
+        notation::Simplified(simplified.sequence, simplified.comments, mode);
+    Check(twice.sequence == simplified.sequence && twice.comments == simplified.comments);
     const notation::ParseResult written =
         notation::ParseNotation(notation::RenderNotation(simplified.sequence, simplified.comments));
     Check(!written.problem && written.sequence == simplified.sequence);

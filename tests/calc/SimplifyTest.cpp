@@ -238,14 +238,7 @@ TEST(Simplify, KeepsEveryLawOnRandomLines) {
       if (static_cast<int>(next.layer) < 6 && below(3) == 0) {
         next.spelling = below(2) == 0 ? Spelling::WideW : Spelling::WideLowercase;
       } else if (static_cast<int>(next.layer) < 6 && below(4) == 0) {
-        // "nR", "nRw" from the face, or "n-mRw", as RandomNotation spells them.
-        const int first = 1 + below(3);
-        const int last = first + below(4 - first);
-        const int form = below(3);
-        if (form == 0) next.prefix = notation::LayerPrefix(first, first, false);
-        if (form == 1) next.prefix = notation::LayerPrefix(1, last, false);
-        if (form == 2) next.prefix = notation::LayerPrefix(first, last, true);
-        if (form != 0) next.spelling = Spelling::WideW;
+        random.GiveLayers(next);
       }
       tree.push_back(next);
     }

@@ -30,6 +30,18 @@ class RandomNotation {
     return sequence;
   }
 
+  // Gives the face move `move` layers as cubers write them: "nR", "nRw"
+  // from the face, or "n-mRw".
+  void GiveLayers(Move& move) {
+    const int first = 1 + Below(3);
+    const int last = first + Below(4 - first);
+    const int form = Below(3);
+    if (form == 0) move.prefix = notation::LayerPrefix(first, first, false);
+    if (form == 1) move.prefix = notation::LayerPrefix(1, last, false);
+    if (form == 2) move.prefix = notation::LayerPrefix(first, last, true);
+    if (form != 0) move.spelling = Spelling::WideW;
+  }
+
   // A spelling of `sequence` that reads back as it: spaces or none, any of the
   // primes, the prime before or after a count.
   std::string Spell(const Sequence& sequence) {
@@ -57,14 +69,7 @@ class RandomNotation {
         const Spelling spellings[] = {Spelling::WideW, Spelling::WideLowercase, Spelling::Rotation};
         move.spelling = spellings[Below(3)];
       } else if (static_cast<int>(move.layer) < 6 && Below(4) == 0) {
-        // "nR", "nRw" from the face, or "n-mRw".
-        const int first = 1 + Below(3);
-        const int last = first + Below(4 - first);
-        const int form = Below(3);
-        if (form == 0) move.prefix = notation::LayerPrefix(first, first, false);
-        if (form == 1) move.prefix = notation::LayerPrefix(1, last, false);
-        if (form == 2) move.prefix = notation::LayerPrefix(first, last, true);
-        if (form != 0) move.spelling = Spelling::WideW;
+        GiveLayers(move);
       }
       return move;
     }
