@@ -159,3 +159,10 @@ print(f"  1,000,000 short lines, fastest of 3: --notation=full {full:.2f} s, "
       f"--identify {identify:.2f} s: {identify / full:.2f}x")
 read = fastest_seconds("names-read") - fastest_seconds("names-none")
 print(f"  a names file of 10,000 cases, fastest of 7: read in {read * 1000:.0f} ms")
+
+print()
+print("lines simplified")
+moves = fastest_seconds("simplify-moves")
+rotations = fastest_seconds("simplify-rotations")
+print(f"  1,000,000 short lines, fastest of 3: --simplify {moves:.2f} s ({moves / full:.2f}x "
+      f"--notation=full), --simplify=rotations {rotations:.2f} s ({rotations / full:.2f}x)")

@@ -75,13 +75,17 @@ done
 
 # Cases told and named: --identify against the full listing on a million
 # short lines, and a names file of 10,000 cases read before one sequence.
-rm -f "$out"/identify-*.seconds "$out"/names-*.seconds
+rm -f "$out"/identify-*.seconds "$out"/names-*.seconds "$out"/simplify-*.seconds
 "$build/bench/make_input" names 10000 >"$out/names.txt"
 for run in 1 2 3; do
   { time "$build/cli/seqshift-cli" --notation=full <"$out/million-lines.txt" >/dev/null \
     2>/dev/null; } 2>>"$out/identify-full.seconds"
   { time "$build/cli/seqshift-cli" --identify <"$out/million-lines.txt" >/dev/null \
     2>/dev/null; } 2>>"$out/identify-identify.seconds"
+  { time "$build/cli/seqshift-cli" --simplify <"$out/million-lines.txt" >/dev/null \
+    2>/dev/null; } 2>>"$out/simplify-moves.seconds"
+  { time "$build/cli/seqshift-cli" --simplify=rotations <"$out/million-lines.txt" >/dev/null \
+    2>/dev/null; } 2>>"$out/simplify-rotations.seconds"
 done
 for run in 1 2 3 4 5 6 7; do
   { time "$build/cli/seqshift-cli" --identify R >/dev/null; } 2>>"$out/names-none.seconds"
