@@ -13,6 +13,7 @@
 #include "calc/notation/NotationSimplify.h"
 #include "cube/ColourScheme.h"
 #include "cube/Stage.h"
+#include "search/MoveSet.h"
 
 // Every option is declared once, in the table below: its name, what it
 // takes, how its value is read, whether it may be given twice with other
@@ -46,6 +47,13 @@ enum class Id {
   Set,
   Export,
   ExportFormat,
+  Search,
+  Case,
+  Moves,
+  Metric,
+  MaxLength,
+  Count,
+  Known,
   MaxLineBytes,
   EndOfOptions,
 };
@@ -93,6 +101,18 @@ std::optional<std::array<bool, 4>> AnglesNamed(std::string_view list) {
 }
 
 constexpr std::string_view kWrong = "wrong";  // apply's answer: the option's `wrong` text
+
+// A whole number from `least` to `most`, or none.
+template <typename Number>
+std::optional<Number> NumberIn(std::string_view text, Number least, Number most) {
+  Number number{};
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (failure != std::errc() || end != text.data() + text.size() || number < least || number > most)
+    return std::nullopt;
+  return number;
+}
+
+constexpr int kLongestSearch = 100;
 
 std::string Spelled(std::string_view text);
 
@@ -286,6 +306,90 @@ const Option kOptions[] = {
            value == "png" ? sheet::PictureFormat::Png : sheet::PictureFormat::Svg;
        return std::string();
      }},
+    {Id::Search, "--search"},
+    {Id::Case,
+     "--case",
+     Takes::Text,
+     {},
+     "NAME",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       if (value.empty()) return Spelled("{case}: the case's name is missing");
+       commandLine.search.caseName = value;
+       return std::string();
+     }},
+    {Id::Moves,
+     "--moves",
+     Takes::Text,
+     {},
+     "LIST",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       try {
+         commandLine.search.moves = search::ParseMoveSet(value);
+       } catch (const search::MoveSetError& wrong) {
+         return Spelled("{moves}: ") + wrong.what();
+       }
+       return std::string();
+     }},
+    {Id::Metric,
+     "--metric",
+     Takes::OneOf,
+     {"htm", "stm", "qtm", "etm"},
+     "METRIC",
+     true,
+     true,
+     "the metric is htm (the default), stm, qtm or etm",
+     [](std::string_view value, CommandLine& commandLine) {
+       commandLine.search.metric = *search::MetricNamed(value);
+       return std::string();
+     }},
+    {Id::MaxLength,
+     "--max-length",
+     Takes::Text,
+     {},
+     "N",
+     true,
+     false,
+     "the longest algorithm is a length from 0 to {longest search}",
+     [](std::string_view value, CommandLine& commandLine) {
+       const std::optional<int> length = NumberIn(value, 0, kLongestSearch);
+       if (!length) return std::string(kWrong);
+       commandLine.search.maxLength = *length;
+       return std::string();
+     }},
+    {Id::Count,
+     "--count",
+     Takes::Text,
+     {},
+     "K",
+     true,
+     false,
+     "the count is a number of algorithms, 0 or more",
+     [](std::string_view value, CommandLine& commandLine) {
+       const std::optional<std::size_t> count =
+           NumberIn(value, std::size_t{0}, std::size_t{1} << 40);
+       if (!count) return std::string(kWrong);
+       commandLine.search.count = *count;
+       return std::string();
+     }},
+    {Id::Known,
+     "--known",
+     Takes::Text,
+     {},
+     "FILE",
+     true,
+     false,
+     {},
+     [](std::string_view value, CommandLine& commandLine) {
+       if (value.empty()) return Spelled("{known}: the file is missing");
+       commandLine.search.knownFile = value;
+       return std::string();
+     }},
     {Id::MaxLineBytes,
      "--max-line-bytes",
      Takes::Text,
@@ -328,6 +432,10 @@ std::string Spelled(std::string_view text) {
     text.remove_prefix(close + 1);
     if (reference == "stages") {
       spelled += cube::StageNames();
+      continue;
+    }
+    if (reference == "longest search") {
+      spelled += std::to_string(kLongestSearch);
       continue;
     }
     if (reference == "largest line") {
@@ -397,6 +505,31 @@ const Relation kRelations[] = {
      "simplifies the listing and the sheets",
      {{Id::Identify}, {Id::Export}}},
     {{{Id::Title}}, Rule::GoesWith, "names the sheet", {{Id::Page}}},
+    {{{Id::Search}},
+     Rule::NotWith,
+     "finds algorithms instead of the listing",
+     {{Id::Identify},
+      {Id::Page},
+      {Id::Export},
+      {Id::Diagrams},
+      {Id::Mirror},
+      {Id::Simplify},
+      {Id::Layout},
+      {Id::Group},
+      {Id::Set}}},
+    {{{Id::Search}},
+     Rule::NotWith,
+     "reads full notation",
+     {{Id::Notation, Match::Is, "plain", Named::WithValue}}},
+    {{{Id::Case}}, Rule::GoesWith, "gives the case to search for", {{Id::Search}}},
+    {{{Id::Moves}}, Rule::GoesWith, "gives the moves to search in", {{Id::Search}}},
+    {{{Id::Metric}}, Rule::GoesWith, "says how a search counts", {{Id::Search}}},
+    {{{Id::MaxLength}, {Id::Count}},
+     Rule::GoesWith,
+     "say how far a search goes",
+     {{Id::Search}},
+     true},
+    {{{Id::Known}}, Rule::GoesWith, "puts a cuber's algorithms first", {{Id::Search}}},
     {{{Id::Group}},
      Rule::NotWith,
      "gathers the rows by case",
@@ -450,7 +583,11 @@ const Relation kRelations[] = {
     {{{Id::Names}},
      Rule::GoesWith,
      "names the cases of {identify}, the pictures and a sheet's labels",
-     {{Id::Identify}, {Id::Diagrams}, {Id::Page}, {Id::Export, Match::Any, {}, Named::Not}}},
+     {{Id::Identify},
+      {Id::Diagrams},
+      {Id::Page},
+      {Id::Search},
+      {Id::Export, Match::Any, {}, Named::Not}}},
     // Pictures are made of the notation's tree.
     {{{Id::Set, Match::Any, {}, Named::AsGiven}},
      Rule::NotWith,
@@ -484,6 +621,7 @@ const Relation kRelations[] = {
      "masks the pictures or the cases",
      {{Id::Diagrams},
       {Id::Identify},
+      {Id::Search},
       {Id::Layout, Match::IsNot, "lines", Named::Not},
       {Id::Group, Match::Any, {}, Named::Not},
       {Id::Set, Match::Any, {}, Named::Not},
@@ -698,6 +836,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     return UsageError(std::move(repeated));
   if (std::string broken = BrokenRelation(given); !broken.empty())
     return UsageError(std::move(broken));
+  if (given.Has(Id::Case) && !commandLine.sequences.empty())
+    return UsageError(
+        Spelled("{case} gives the case to search for; it does not go with a SEQUENCE"));
 
   // What the options make of each other.
   using sheet::Layout;
@@ -718,7 +859,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   // The pictures and the cases are told from the notation's tree, and a
   // mirror is made of it.
   if (commandLine.listing.mirror || commandLine.listing.simplify || commandLine.listing.cases ||
-      given.Has(Id::Identify) || given.Has(Id::Export)) {
+      given.Has(Id::Identify) || given.Has(Id::Export) || given.Has(Id::Search)) {
     commandLine.listing.reading = Reading::Full;
   }
   // A sheet reads full notation, so that every turned line on it is true on
@@ -727,6 +868,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
 
   using Mode = CommandLine::Mode;
   commandLine.mode = given.Has(Id::Identify) ? Mode::Identify
+                     : given.Has(Id::Search) ? Mode::Search
                      : given.Has(Id::Export) ? Mode::Export
                      : given.Has(Id::Page)   ? Mode::Sheet
                                              : Mode::Listing;
@@ -839,6 +981,34 @@ const HelpLine kHelpLines[] = {
      "(Alg-Trainer); a file is replaced only when its content differs; goes with {set}, {stage} "
      "and {names}"},
     {Id::ExportFormat, {}, "with {export}, the pictures as svg (the default) or png"},
+    {Id::Search,
+     {},
+     "instead of the listing, find algorithms for the case each sequence solves under {stage} "
+     "(as {identify} tells it), shortest first, one a line: the algorithm with the U turns "
+     "before and after it in brackets, \"(U') R U R' U' R' F R2 U' R' U' R U R' F' (U2)\", then "
+     "a tab and its HTM, STM, QTM and ETM; it solves the case when, with those turns, it leaves "
+     "solved every sticker the stage shows (and the first two layers under a last-layer stage; "
+     "under cmll and f2b the M slice is free; under f2l a y before it says the slot); reads full "
+     "notation"},
+    {Id::Case,
+     {},
+     "with {search}, the case named NAME instead of a sequence: \"PLL T\", \"OLL 27\", a "
+     "{names} file's name"},
+    {Id::Moves,
+     {},
+     "with {search}, the moves an algorithm is made of, by commas, each turned a quarter, a half "
+     "or three quarters: faces, wide moves (r, Rw) and slices (M, E, S), e.g. R,U or R,U,r,M; "
+     "by default R,U,F (R,U,r,M under f2b; every face under full, cross and fl)"},
+    {Id::Metric, {}, "with {search}, what length means: htm (the default), stm, qtm or etm"},
+    {Id::MaxLength,
+     {},
+     "with {search}, the longest algorithm to look for (default 16); with a large {count}, "
+     "every algorithm up to N"},
+    {Id::Count, {}, "with {search}, at most K algorithms for each case (default 20)"},
+    {Id::Known,
+     {},
+     "with {search}, a cuber's file (read as {page} reads it) whose algorithms for the case come "
+     "first, marked known with their labels, and are not found again; with {count=0} only those"},
     {Id::MaxLineBytes,
      {},
      "refuse a line of standard input longer than N bytes, while reading it (default 268435456, "

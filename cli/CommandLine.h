@@ -8,6 +8,9 @@
 
 #include "calc/ListingOptions.h"
 #include "cube/CaseDiagram.h"
+#include "search/AlgorithmSearch.h"
+#include "search/Metric.h"
+#include "search/MoveSet.h"
 #include "sheet/CaseExport.h"
 #include "sheet/SheetOptions.h"
 
@@ -22,7 +25,7 @@ inline constexpr std::size_t kLargestMaxLineBytes = std::size_t{1} << 50;
 struct CommandLine {
   // What the run does: list each sequence; name the case each solves; write
   // a sheet of them; export their cases; or answer at once.
-  enum class Mode { Listing, Identify, Sheet, Export, Help, Version, UsageError };
+  enum class Mode { Listing, Identify, Sheet, Export, Search, Help, Version, UsageError };
   Mode mode = Mode::Listing;
 
   // How each sequence is read and listed, and whether its lines get
@@ -41,6 +44,17 @@ struct CommandLine {
   // Where an export goes, and how it draws its pictures.
   std::string exportDir;
   sheet::PictureFormat exportFormat = sheet::PictureFormat::Svg;
+  // What a search looks for: the case by its name instead of a sequence,
+  // the moves (none: the stage's default), what length means, the longest
+  // and how many, and a cuber's file whose algorithms come first.
+  struct Search {
+    std::string caseName;
+    std::optional<search::MoveSet> moves;
+    search::Metric metric = search::Metric::Htm;
+    int maxLength = search::kDefaultMaxLength;
+    std::size_t count = 20;
+    std::string knownFile;
+  } search;
   // Standard input's lines may be at most this long.
   std::size_t maxLineBytes = kDefaultMaxLineBytes;
   // The sequences given as arguments; none, standard input's lines.

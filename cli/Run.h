@@ -31,6 +31,7 @@ int ListSequences(const Run& run);
 int IdentifyCases(const Run& run);
 int WriteSheet(const Run& run);
 int ExportCases(const Run& run);
+int FindAlgorithms(const Run& run);
 
 // A usage error found while running, such as a wrong names file: exit 2.
 class UsageFailure : public std::runtime_error {

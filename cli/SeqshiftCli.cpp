@@ -36,6 +36,8 @@ int RunMode(const CommandLine& commandLine, int inputFd, OutputStream& out, std:
       return WriteSheet(run);
     case Mode::Export:
       return ExportCases(run);
+    case Mode::Search:
+      return FindAlgorithms(run);
   }
   return 1;
 }

@@ -129,7 +129,7 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
        Mode::UsageError,
        {},
        Notation::Plain,
-       "--stage masks the pictures or the cases; it goes with --diagrams or --identify"},
+       "--stage masks the pictures or the cases; it goes with --diagrams, --identify or --search"},
       {{"--diagrams", "--stage=OLL"},
        Mode::UsageError,
        {},
@@ -179,6 +179,81 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
        {},
        Notation::Plain,
        "unknown option '--max-line-bytes'"},
+      {{"--search", "--moves=R,U", "--metric=qtm", "--max-length=12", "--count=3", "R U R'"},
+       Mode::Search,
+       {"R U R'"},
+       Notation::Full},
+      {{"--search", "--case=PLL T", "--stage=pll", "--known=my.txt"},
+       Mode::Search,
+       {},
+       Notation::Full},
+      {{"--search", "--case=PLL T", "R"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--case gives the case to search for; it does not go with a SEQUENCE"},
+      {{"--moves=R,U"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves gives the moves to search in; it goes with --search"},
+      {{"--count=3", "--max-length=9"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--max-length and --count say how far a search goes; they go with --search"},
+      {{"--search", "--identify"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--search finds algorithms instead of the listing; it does not go with --identify, --page, "
+       "--export, --diagrams, --mirror, --simplify, --layout, --group or --set"},
+      {{"--search", "--notation=plain"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--search reads full notation; it does not go with --notation=plain"},
+      {{"--search", "--moves=R,Q"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves: 'Q' is no move"},
+      {{"--search", "--moves=R,,U"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves: a move is missing between the commas"},
+      {{"--search", "--moves=R,y"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves: 'y' is a rotation; an algorithm is searched in moves of the layers"},
+      {{"--search", "--moves=R2"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves: 'R2': give each move as its quarter turn (R), which turns by a quarter, a half "
+       "or three quarters"},
+      {{"--search", "--moves=R,U,R"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "--moves: 'R' is given twice"},
+      {{"--search", "--metric=atm"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "'--metric=atm': the metric is htm (the default), stm, qtm or etm"},
+      {{"--search", "--max-length=101"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "'--max-length=101': the longest algorithm is a length from 0 to 100"},
+      {{"--search", "--count=-1"},
+       Mode::UsageError,
+       {},
+       Notation::Plain,
+       "'--count=-1': the count is a number of algorithms, 0 or more"},
   };
   for (const Case& c : cases) {
     std::string row;
@@ -193,6 +268,14 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
     }
   }
   EXPECT_EQ(ParseCommandLine({"-x"}).error, "unknown option '-x'");
+  const CommandLine searching = ParseCommandLine(
+      {"--search", "--moves=R,U,r,M", "--metric=stm", "--max-length=12", "--count=0"});
+  EXPECT_EQ(search::MoveSetText(*searching.search.moves), "R,U,r,M");
+  EXPECT_EQ(searching.search.metric, search::Metric::Stm);
+  EXPECT_EQ(searching.search.maxLength, 12);
+  EXPECT_EQ(searching.search.count, 0U);
+  EXPECT_FALSE(ParseCommandLine({"--search"}).search.moves);
+  EXPECT_EQ(ParseCommandLine({"--search"}).search.count, 20U);
   EXPECT_EQ(ParseCommandLine({"--diagrams", "--stage=cmll"}).diagramStyle.stage, cube::Stage::Cmll);
   EXPECT_FALSE(ParseCommandLine({"--diagrams"}).diagramStyle.stage);
   EXPECT_EQ(ParseCommandLine({}).maxLineBytes, std::size_t{256} << 20);

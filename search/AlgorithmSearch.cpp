@@ -1,0 +1,548 @@
+#include "search/AlgorithmSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "calc/notation/NotationRendering.h"
+#include "cube/Algorithm.h"
+#include "cube/CaseTurns.h"
+#include "cube/MoveCounts.h"
+#include "cube/Quarters.h"
+#include "cube/Regions.h"
+#include "cube/Rotations.h"
+#include "search/DistanceTable.h"
+#include "search/Pieces.h"
+
+namespace seqshift::search {
+
+namespace {
+
+using cube::Permutation;
+using State = Looks::State;
+
+// Whether the search must solve `home`'s sticker: what the stage shows, and
+// for a last-layer step the first two layers too.
+bool Solved(cube::Stage stage, cube::Facelet home) {
+  if (cube::Shows(stage, home)) return true;
+  return cube::IsLastLayerStep(stage) && stage != cube::Stage::Cmll && cube::InFirstTwoLayers(home);
+}
+
+bool SliceFree(cube::Stage stage) {
+  return stage == cube::Stage::Cmll || stage == cube::Stage::F2b;
+}
+
+Permutation MovePermutation(const notation::Move& move) {
+  return cube::AlgorithmPermutation(notation::Sequence{notation::Node{move}});
+}
+
+Permutation Parsed(const char* moves) {
+  notation::Sequence sequence;
+  for (const char* at = moves; *at != '\0'; ++at) {
+    if (*at == ' ') continue;
+    notation::Move move;
+    move.layer = static_cast<notation::Layer>(notation::kLayerNames.find(*at));
+    if (at[1] == '\'') {
+      move.amount = -1;
+      ++at;
+    }
+    sequence.emplace_back(move);
+  }
+  return cube::AlgorithmPermutation(sequence);
+}
+
+// One step of a search: the moves of one axis done together, as their
+// effect, written with as few moves as the metric allows.
+struct Step {
+  int axis = 0;
+  Permutation done;
+  std::vector<notation::Move> moves;
+  cube::MoveCounts counts;
+  int cost = 0;
+};
+
+std::vector<Step> StepsOf(const MoveSet& set, Metric metric) {
+  std::vector<Step> steps;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<notation::Move> turns;  // the axis's moves, as given
+    for (const notation::Move& move : set.moves) {
+      if (AxisOf(move.layer) == axis) turns.push_back(move);
+    }
+    if (turns.empty()) continue;
+    std::vector<Step> axisSteps;
+    std::size_t combinations = 1;
+    for (std::size_t each = 0; each < turns.size(); ++each) {
+      if (combinations > (std::size_t{1} << 16))
+        throw std::invalid_argument("too many moves of one axis to search together");
+      combinations *= 4;
+    }
+    // Each move absent, a quarter, a half or three quarters, in turn.
+    constexpr std::array<notation::Amount, 4> kAmounts{0, 1, 2, -1};
+    for (std::size_t combination = 1; combination < combinations; ++combination) {
+      Step step;
+      step.axis = axis;
+      std::size_t digits = combination;
+      for (const notation::Move& turn : turns) {
+        const notation::Amount amount = kAmounts[digits % 4];
+        digits /= 4;
+        if (amount == 0) continue;
+        notation::Move move = turn;
+        move.amount = amount;
+        step.moves.push_back(move);
+        step.done.Follow(MovePermutation(move));
+      }
+      if (step.done == Permutation()) continue;
+      notation::Sequence written;
+      for (const notation::Move& move : step.moves) written.emplace_back(move);
+      step.counts = cube::CountMoves(written);
+      step.cost = static_cast<int>(LengthIn(step.counts, metric));
+      auto same = std::find_if(axisSteps.begin(), axisSteps.end(),
+                               [&](const Step& known) { return known.done == step.done; });
+      const auto better = [&](const Step& known) {
+        return std::pair(step.cost, step.moves.size()) < std::pair(known.cost, known.moves.size());
+      };
+      if (same == axisSteps.end()) {
+        axisSteps.push_back(std::move(step));
+      } else if (better(*same)) {
+        *same = std::move(step);
+      }
+    }
+    std::stable_sort(axisSteps.begin(), axisSteps.end(), [](const Step& a, const Step& b) {
+      return std::pair(a.moves.size(), a.cost) < std::pair(b.moves.size(), b.cost);
+    });
+    for (Step& step : axisSteps) steps.push_back(std::move(step));
+  }
+  if (steps.size() > 250) throw std::invalid_argument("too many moves to search together");
+  return steps;
+}
+
+}  // namespace
+
+std::string FoundAlgorithm::Text() const {
+  std::string text;
+  const auto turn = [&](char face, int quarters, bool bracketed) {
+    if (cube::Quarters(quarters) == 0) return;
+    if (!text.empty()) text += ' ';
+    const std::string move = cube::QuarterTurns(face, quarters);
+    text += bracketed ? "(" + move + ")" : move;
+  };
+  turn('y', y, false);
+  turn('U', before, true);
+  if (!moves.empty()) {
+    if (!text.empty()) text += ' ';
+    text += notation::RenderNotation(moves);
+  }
+  turn(afterFace, after, true);
+  return text;
+}
+
+struct AlgorithmSearch::Impl {
+  SearchRequest request;
+  Looks looks;
+  std::vector<Step> steps;
+  // The ways of holding the cube a search comes to, as indices into
+  // WholeCubeRotations(), and for each and each step what it does to the
+  // pieces seen from the centres and the way the cube is held after it.
+  std::vector<std::size_t> frames;
+  std::vector<std::vector<SlotMove>> forward;      // [frame][step]
+  std::vector<std::vector<SlotMove>> backward;     // [frame after][step]: undoes it
+  std::vector<std::vector<std::size_t>> next;      // [frame][step]
+  std::vector<std::vector<std::size_t>> previous;  // [frame after][step]
+  std::vector<std::vector<bool>> mayStart;         // [frame][step]
+  std::vector<std::vector<bool>> mayEnd;           // [frame before][step]
+
+  struct Goal {
+    State state;
+    int after;
+  };
+  std::vector<Goal> goals;
+  struct Root {
+    State state;
+    std::size_t frame;
+    int y;
+    int before;
+  };
+  std::vector<Root> roots;
+
+  DistanceTable table;
+  int depth = 0;          // every state at most this far is in the table
+  bool complete = false;  // every state there is is in the table
+
+  // The search under way.
+  std::vector<std::uint8_t> path;
+  std::set<std::pair<int, std::vector<std::uint8_t>>> reported;
+  const Callbacks* callbacks = nullptr;
+  const std::atomic<bool>* stop = nullptr;
+  std::uint64_t states = 0;
+  int length = 0;
+  bool ended = false;
+  Ended how = Ended::Complete;
+
+  explicit Impl(const SearchRequest& asked)
+      : request(asked),
+        looks([&](cube::Facelet home) { return Solved(asked.stage, home); }),
+        steps(StepsOf(asked.moves, asked.metric)),
+        table(asked.tableStates) {
+    MakeFrames();
+    MakeGoals();
+    FillTable();
+  }
+
+  static std::size_t FrameOf(const Permutation& rotation) {
+    const auto& rotations = cube::WholeCubeRotations();
+    for (std::size_t index = 0; index < rotations.size(); ++index) {
+      if (rotations[index] == rotation) return index;
+    }
+    throw std::logic_error("a turn of the whole cube that is none of the 24");
+  }
+
+  std::size_t FrameIndex(std::size_t rotation) {
+    const auto known = std::find(frames.begin(), frames.end(), rotation);
+    if (known != frames.end()) return static_cast<std::size_t>(known - frames.begin());
+    frames.push_back(rotation);
+    return frames.size() - 1;
+  }
+
+  // What `physical`, a turn as the hands make it, does seen from the centres
+  // when the cube is held as `frame` says: the pieces' move, and the frame
+  // after it. A cube held as R (a rotation) is its pieces seen from the
+  // centres, then R.
+  static std::pair<Permutation, std::size_t> SeenFromCentres(const Permutation& physical,
+                                                             std::size_t frame) {
+    const Permutation& held = cube::WholeCubeRotations()[frame];
+    const Permutation seen = held.Then(physical).Then(held.Inverse());
+    const Permutation& turned = cube::NetRotation(seen);
+    return {seen.Then(turned.Inverse()), FrameOf(turned.Then(held))};
+  }
+
+  // `turn`, seen from the centres, as the hands make it with the cube held
+  // as `frame` says: with U, the turn of the layer under the U centre.
+  static Permutation HeldAt(std::size_t frame, const Permutation& turn) {
+    const Permutation& held = cube::WholeCubeRotations()[frame];
+    return held.Inverse().Then(turn).Then(held);
+  }
+
+  // Whether the step at `index`, with a turn the goal leaves free next to
+  // it (`turned`, one for each of the turn's other amounts), is better
+  // written as another step or none: then the turn does it, or that step
+  // with other turns. Of the steps that differ only so, the cheapest (then
+  // the first) is kept.
+  bool WrittenBetter(std::size_t index, const std::array<Permutation, 3>& turned) const {
+    for (const Permutation& done : turned) {
+      if (done == Permutation()) return true;
+      for (std::size_t other = 0; other < steps.size(); ++other) {
+        if (steps[other].done == done &&
+            std::pair(steps[other].cost, other) < std::pair(steps[index].cost, index))
+          return true;
+      }
+    }
+    return false;
+  }
+
+  void MakeFrames() {
+    std::vector<std::size_t> starts{FrameOf(Permutation())};
+    if (request.stage == cube::Stage::F2l) {
+      for (std::size_t y = 1; y < 4; ++y) starts.push_back(FrameOf(cube::YTurns()[y]));
+    }
+    for (const std::size_t start : starts) FrameIndex(start);
+    for (std::size_t at = 0; at < frames.size(); ++at) {
+      if (frames.size() > 24) throw std::logic_error("more than 24 ways to hold a cube");
+      std::vector<SlotMove> moves;
+      std::vector<std::size_t> after;
+      for (const Step& step : steps) {
+        const auto [seen, frame] = SeenFromCentres(step.done, frames[at]);
+        moves.push_back(SlotMoveOf(seen));
+        after.push_back(FrameIndex(frame));
+      }
+      forward.push_back(std::move(moves));
+      next.push_back(std::move(after));
+    }
+    const std::size_t count = frames.size();
+    backward.assign(count, std::vector<SlotMove>(steps.size()));
+    previous.assign(count, std::vector<std::size_t>(steps.size(), 0));
+    mayStart.assign(count, std::vector<bool>(steps.size(), true));
+    mayEnd.assign(count, std::vector<bool>(steps.size(), true));
+    for (std::size_t frame = 0; frame < count; ++frame) {
+      for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        const std::size_t after = next[frame][index];
+        const auto [seen, unused] = SeenFromCentres(step.done, frames[frame]);
+        backward[after][index] = SlotMoveOf(seen.Inverse());
+        previous[after][index] = frame;
+        // A step that with a U turn next to it is another step, or none,
+        // is that step with other U turns; at the end under cmll and f2b, so
+        // is one that with an M turn after it is another. (There the M slice
+        // is turned back first, and the U turn is the top layer's as the
+        // blocks hold the cube.)
+        const bool sliceFree = SliceFree(request.stage);
+        std::array<Permutation, 3> before;
+        std::array<Permutation, 3> afterU;
+        std::array<Permutation, 3> afterM;
+        for (std::size_t quarters = 1; quarters < 4; ++quarters) {
+          const Permutation& uTurn = cube::UTurns()[quarters];
+          before[quarters - 1] = HeldAt(frames[frame], uTurn).Then(step.done);
+          afterU[quarters - 1] = step.done.Then(sliceFree ? uTurn : HeldAt(frames[after], uTurn));
+          afterM[quarters - 1] = step.done.Then(cube::MTurns()[quarters]);
+        }
+        mayStart[frame][index] = !WrittenBetter(index, before);
+        mayEnd[frame][index] =
+            !WrittenBetter(index, afterU) && !(sliceFree && WrittenBetter(index, afterM));
+      }
+    }
+  }
+
+  State After(const State& state, const Permutation& centresKept) const {
+    return looks.Moved(state, SlotMoveOf(centresKept));
+  }
+
+  void MakeGoals() {
+    // Solved but for the U turn after; under cmll and f2b also for the M
+    // slice, which seen from the centres turns the blocks, R L'.
+    const Permutation blocksTurned = Parsed("R L'");
+    for (int slice = 0; slice < (SliceFree(request.stage) ? 4 : 1); ++slice) {
+      for (int after = 0; after < 4; ++after) {
+        const State goal =
+            After(After(looks.Solved(), cube::UTurns()[static_cast<std::size_t>((4 - after) % 4)]),
+                  blocksTurned.Power(slice));
+        if (std::none_of(goals.begin(), goals.end(),
+                         [&](const Goal& known) { return known.state == goal; }))
+          goals.push_back({goal, after});
+      }
+    }
+  }
+
+  // The case an algorithm solves: what undoes it, seen from the centres.
+  static Permutation CaseOf(const Permutation& algorithm) {
+    return algorithm.Then(cube::NetRotation(algorithm).Inverse()).Inverse();
+  }
+
+  std::optional<FoundAlgorithm> Solving(const Permutation& algorithm,
+                                        const notation::Sequence& candidate) const {
+    const Permutation start = CaseOf(algorithm);
+    const Permutation done = cube::AlgorithmPermutation(candidate);
+    for (std::size_t y = 0; y < (request.stage == cube::Stage::F2l ? 4 : 1); ++y) {
+      for (std::size_t before = 0; before < 4; ++before) {
+        const Permutation made =
+            start.Then(cube::YTurns()[y]).Then(cube::UTurns()[before]).Then(done);
+        const State state = After(looks.Solved(), made.Then(cube::NetRotation(made).Inverse()));
+        for (const Goal& goal : goals) {
+          if (goal.state != state) continue;
+          FoundAlgorithm found;
+          found.y = static_cast<int>(y);
+          found.before = static_cast<int>(before);
+          found.after = goal.after;
+          found.afterFace = AfterFace(FrameOf(cube::NetRotation(made)));
+          found.moves = candidate;
+          found.counts = cube::CountMoves(candidate);
+          found.length = LengthIn(found.counts, request.metric);
+          return found;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  void MakeRoots(const Permutation& algorithm) {
+    roots.clear();
+    const State start = After(looks.Solved(), CaseOf(algorithm));
+    for (int y = 0; y < (request.stage == cube::Stage::F2l ? 4 : 1); ++y) {
+      const std::size_t rotation = FrameOf(cube::YTurns()[static_cast<std::size_t>(y)]);
+      const auto held = std::find(frames.begin(), frames.end(), rotation);
+      if (held == frames.end()) throw std::logic_error("a search starts held as it was not made");
+      const std::size_t frame = static_cast<std::size_t>(held - frames.begin());
+      for (int before = 0; before < 4; ++before) {
+        const auto [seen, unused] =
+            SeenFromCentres(cube::UTurns()[static_cast<std::size_t>(before)], frames[frame]);
+        Root root{After(start, seen), frame, y, before};
+        if (std::none_of(roots.begin(), roots.end(), [&](const Root& known) {
+              return known.state == root.state && known.frame == root.frame;
+            }))
+          roots.push_back(root);
+      }
+    }
+  }
+
+  static State StateOf(const Looks::Key& key) {
+    State state;
+    for (std::size_t slot = 0; slot < 12; ++slot)
+      state[slot] = static_cast<std::uint8_t>(key.low >> (5 * slot) & 31);
+    for (std::size_t slot = 12; slot < kSlots; ++slot)
+      state[slot] = static_cast<std::uint8_t>(key.high >> (5 * (slot - 12)) & 31);
+    return state;
+  }
+
+  void FillTable() {
+    const int longest = std::min(request.maxLength, 254);
+    for (const Goal& goal : goals) {
+      for (std::size_t frame = 0; frame < frames.size(); ++frame)
+        table.Keep(Looks::KeyOf(goal.state, static_cast<std::uint32_t>(frame)), 0);
+    }
+    std::size_t kept = table.Size();  // states at most `distance` away
+    std::size_t growth = steps.size();
+    for (int distance = 0; distance < longest; ++distance) {
+      // A layer that would not fit is not begun: the states it would add
+      // grow as the layers before did.
+      if (kept * growth > request.tableStates) {
+        depth = distance;
+        return;
+      }
+      std::vector<Looks::Key> layer;
+      bool farther = false;  // some state is kept beyond this distance
+      table.ForEach([&](const Looks::Key& key, int distanceKept) {
+        if (distanceKept == distance) layer.push_back(key);
+        if (distanceKept > distance) farther = true;
+      });
+      for (const Looks::Key& key : layer) {
+        const State state = StateOf(key);
+        const std::size_t frame = static_cast<std::size_t>(key.high >> 40 & 31);
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+          const int reached = distance + steps[index].cost;
+          if (reached > longest) continue;
+          const std::size_t before = previous[frame][index];
+          const State earlier = looks.Moved(state, backward[frame][index]);
+          const DistanceTable::Kept answer =
+              table.Keep(Looks::KeyOf(earlier, static_cast<std::uint32_t>(before)), reached);
+          if (answer == DistanceTable::Kept::Full) {
+            depth = distance;
+            return;
+          }
+          if (answer != DistanceTable::Kept::Unchanged) farther = true;
+        }
+      }
+      depth = distance + 1;
+      const std::size_t now = table.Size();
+      growth = std::max<std::size_t>(2, (now + kept - 1) / std::max<std::size_t>(kept, 1));
+      kept = now;
+      if (!farther) {
+        complete = true;
+        return;
+      }
+    }
+  }
+
+  // How far the state is from the goal at least, or -1 when it cannot be
+  // reached.
+  int AtLeast(const State& state, std::size_t frame) const {
+    const int kept = table.Find(Looks::KeyOf(state, static_cast<std::uint32_t>(frame)));
+    if (kept != DistanceTable::kAbsent) return std::min(kept, depth + 1);
+    return complete ? -1 : depth + 1;
+  }
+
+  // The face whose layer the U turn after an algorithm turns, as the hands
+  // turn it: the one the U centre is on, held as `frame` says; under cmll
+  // and f2b the top, once the M slice is turned back.
+  char AfterFace(std::size_t rotation) const {
+    if (SliceFree(request.stage)) return 'U';
+    const cube::Facelet centre = cube::WholeCubeRotations()[rotation].Destination(4);
+    return "URFDLB"[centre / 9];
+  }
+
+  void Report(const Root& root, const State& state, std::size_t frame) {
+    if (!reported.insert({root.y, path}).second) return;
+    FoundAlgorithm found;
+    found.y = root.y;
+    found.before = root.before;
+    found.afterFace = AfterFace(frames[frame]);
+    for (const Goal& goal : goals) {
+      if (goal.state == state) {
+        found.after = goal.after;
+        break;
+      }
+    }
+    for (const std::uint8_t index : path) {
+      const Step& step = steps[index];
+      for (const notation::Move& move : step.moves) found.moves.emplace_back(move);
+      found.counts.Follow(step.counts);
+      found.length += static_cast<std::uint64_t>(step.cost);
+    }
+    if (!callbacks->found(found)) {
+      ended = true;
+      how = Ended::Enough;
+    }
+  }
+
+  void Search(const Root& root, const State& state, std::size_t frame, int left, int lastAxis) {
+    if ((++states & 0xFFF) == 0) {
+      if (stop->load(std::memory_order_relaxed)) {
+        ended = true;
+        how = Ended::Stopped;
+        return;
+      }
+      if ((states & 0xFFFFF) == 0 && callbacks->progress) callbacks->progress(length);
+    }
+    for (std::size_t index = 0; index < steps.size() && !ended; ++index) {
+      const Step& step = steps[index];
+      if (step.axis == lastAxis || step.cost > left) continue;
+      if (path.empty() && !mayStart[frame][index]) continue;
+      const int after = left - step.cost;
+      const State moved = looks.Moved(state, forward[frame][index]);
+      const std::size_t frameAfter = next[frame][index];
+      if (after <= depth || complete) {
+        const int least = AtLeast(moved, frameAfter);
+        if (least < 0 || least > after) continue;
+      }
+      path.push_back(static_cast<std::uint8_t>(index));
+      if (after == 0) {
+        if (mayEnd[frame][index]) Report(root, moved, frameAfter);
+      } else {
+        Search(root, moved, frameAfter, after, step.axis);
+      }
+      path.pop_back();
+    }
+  }
+
+  Ended Run(const Permutation& algorithm, const Callbacks& asked,
+            const std::atomic<bool>& stopAsked) {
+    MakeRoots(algorithm);
+    callbacks = &asked;
+    stop = &stopAsked;
+    ended = false;
+    how = Ended::Complete;
+    reported.clear();
+    for (length = 0; length <= request.maxLength && !ended; ++length) {
+      if (callbacks->progress) callbacks->progress(length);
+      for (const Root& root : roots) {
+        if (ended) break;
+        if (length == 0) {
+          if (AtLeast(root.state, root.frame) == 0) Report(root, root.state, root.frame);
+          continue;
+        }
+        Search(root, root.state, root.frame, length, -1);
+      }
+    }
+    return how;
+  }
+};
+
+AlgorithmSearch::AlgorithmSearch(const SearchRequest& request)
+    : impl_(std::make_unique<Impl>(request)) {}
+
+AlgorithmSearch::~AlgorithmSearch() = default;
+
+AlgorithmSearch::Ended AlgorithmSearch::Run(const cube::Permutation& algorithm,
+                                            const Callbacks& callbacks,
+                                            const std::atomic<bool>& stop) {
+  return impl_->Run(algorithm, callbacks, stop);
+}
+
+std::optional<FoundAlgorithm> AlgorithmSearch::Solving(const cube::Permutation& algorithm,
+                                                       const notation::Sequence& candidate) const {
+  return impl_->Solving(algorithm, candidate);
+}
+
+std::size_t AlgorithmSearch::TableStates() const {
+  return impl_->table.Size();
+}
+
+std::size_t AlgorithmSearch::TableBytes() const {
+  return impl_->table.Bytes();
+}
+
+int AlgorithmSearch::TableDepth() const {
+  return impl_->complete ? -1 : impl_->depth;
+}
+
+}  // namespace seqshift::search
