@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -60,13 +61,21 @@ CaseWindow::CaseWindow(QWidget* follows, std::function<void()> onClosed)
     captions_[line]->setTextFormat(Qt::PlainText);
     captions_[line]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     captions_[line]->setMaximumWidth(kPictureSize);
+    findButtons_[line] =
+        new QPushButton(QCoreApplication::translate("CaseWindow", "Find algorithms\u2026"), this);
+    findButtons_[line]->setMaximumWidth(kPictureSize);
+    findButtons_[line]->setEnabled(false);
+    connect(findButtons_[line], &QPushButton::clicked, this, [this, line] {
+      if (find_) find_(line);
+    });
     layout->addWidget(pictures_[line], 0, column, Qt::AlignHCenter);
     layout->addWidget(captions_[line], 1, column);
+    layout->addWidget(findButtons_[line], 2, column, Qt::AlignHCenter);
   }
   problem_ = new QLabel(this);
   problem_->setWordWrap(true);
   problem_->hide();
-  layout->addWidget(problem_, 2, 0, 1, static_cast<int>(kLines));
+  layout->addWidget(problem_, 3, 0, 1, static_cast<int>(kLines));
   follows_->installEventFilter(this);
   Follow();
 }
@@ -83,6 +92,8 @@ void CaseWindow::ShowCase(std::size_t line, const std::string& svg, const cube::
   picture->setToolTip(description);
   picture->setAccessibleName(description);
   picture->show();
+  findButtons_[line]->setEnabled(true);
+  findButtons_[line]->setAccessibleDescription(description);
   caseNames_[line] = caseName;
   SetCaption(line, AngleName(line) + u'\n' + (about.isEmpty() ? QString() : about + u'\n') +
                        QString::fromStdString(cube::MoveCountsText(counts, cube::CountRows::Two)));
@@ -111,6 +122,7 @@ void CaseWindow::ShowNoCase(std::size_t line, const QString& why) {
   caseNames_[line].clear();
   pictures_[line]->load(QByteArray());
   pictures_[line]->hide();
+  findButtons_[line]->setEnabled(false);
   SetCaption(line, AngleName(line) + u'\n' + why);
 }
 
@@ -120,6 +132,7 @@ void CaseWindow::ShowNoCases(const QString& why) {
     caseNames_[line].clear();
     pictures_[line]->load(QByteArray());
     pictures_[line]->hide();
+    findButtons_[line]->setEnabled(false);
     SetCaption(line, AngleName(line));
   }
   problem_->setText(why);
@@ -135,7 +148,12 @@ QMenu* CaseWindow::CreatePictureMenu(std::size_t line) {
                                  [this, line] { SavePictureAs(line, ImageFormat::Png); });
   QAction* svg = menu->addAction(QCoreApplication::translate("CaseWindow", "Save as SVG\u2026"),
                                  [this, line] { SavePictureAs(line, ImageFormat::Svg); });
-  for (QAction* action : {copy, png, svg}) action->setEnabled(shown);
+  menu->addSeparator();
+  QAction* find = menu->addAction(
+      QCoreApplication::translate("CaseWindow", "Find algorithms\u2026"), [this, line] {
+        if (find_) find_(line);
+      });
+  for (QAction* action : {copy, png, svg, find}) action->setEnabled(shown);
   return menu;
 }
 

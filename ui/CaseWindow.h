@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSvgWidget;
 
 namespace seqshift {
@@ -37,12 +38,16 @@ class CaseWindow : public QWidget {
   // No pictures, and why: the text is not cube notation.
   void ShowNoCases(const QString& why);
 
+  // What "Find algorithms…" does for line `line`, offered under each
+  // picture and in its context menu while the line has a case.
+  void SetFinder(std::function<void(std::size_t line)> find) { find_ = std::move(find); }
+  QPushButton* FindButton(std::size_t line) const { return findButtons_[line]; }
   QSvgWidget* Picture(std::size_t line) const { return pictures_[line]; }
   QLabel* Caption(std::size_t line) const { return captions_[line]; }
 
   // A picture's context menu: "Copy image" (PNG and SVG on the clipboard),
-  // "Save as PNG…" and "Save as SVG…", disabled while the line has no
-  // picture. The caller owns it.
+  // "Save as PNG…", "Save as SVG…" and "Find algorithms…", disabled while
+  // the line has no picture. The caller owns it.
   QMenu* CreatePictureMenu(std::size_t line);
   // Line `line`'s picture drawn three times its own size.
   QImage PictureImage(std::size_t line) const;
@@ -69,6 +74,8 @@ class CaseWindow : public QWidget {
   std::array<QByteArray, kLines> svgs_;    // what each picture shows
   std::array<QString, kLines> caseNames_;  // the name of each picture's case
   std::array<QLabel*, kLines> captions_{};
+  std::array<QPushButton*, kLines> findButtons_{};
+  std::function<void(std::size_t)> find_;
   QLabel* problem_ = nullptr;
 };
 

@@ -15,7 +15,9 @@
 #include "calc/Inversion.h"
 #include "calc/ListText.h"
 #include "calc/Listing.h"
+#include "cube/Algorithm.h"
 #include "cube/BuiltInNames.h"
+#include "cube/SequenceCase.h"
 #include "ui/Application.h"
 #include "ui/QtText.h"
 
@@ -159,6 +161,8 @@ void TForm1::BuildActions() {
             [this, key](bool checked) { choices_.Remember(key, checked); });
   }
   cases_ = new CaseWindow(this, [this] { ShowCasesAction->trigger(); });
+  cases_->SetFinder(
+      [this](std::size_t line) { RunHandler([this, line] { FindAlgorithms(line); }); });
   for (QAction* reading : {FullNotationAction, SimplifyAction}) {
     connect(reading, &QAction::toggled, this,
             [this] { RunHandler([this] { Edit1Change(Edit1); }); });
@@ -282,6 +286,9 @@ void TForm1::FormDestroy(QObject* /*Sender*/) {
 void TForm1::Edit1Change(QObject* /*Sender*/) {
   // Only a FormCreate that ran out of memory leaves no component behind.
   if (!RegExpObj) throw Exception("The regular-expression component was not created");
+  // A search for the case of the line before is of no more use.
+  if (finder_ != nullptr)
+    finder_->Stop(QCoreApplication::translate("TForm1", "Stopped: the sequence changed"));
   std::string text = FromQString(Edit1->text());
   const ListingOptions options = ChosenListing();
   typedCounts_.reset();
@@ -365,6 +372,35 @@ void TForm1::ShowCase(const ListingLine& line) {
   cases_->ShowCase(line.index, picture, lineCases_.Counts(line),
                    ToQString(cube::ShortName(line.sequence)), rows.join(u'\n'),
                    ToQString(found.name));
+}
+
+void TForm1::FindAlgorithms(std::size_t line) {
+  // The line's tree lives only while it is listed: the text is listed again,
+  // once, for the line asked.
+  std::optional<cube::Permutation> algorithm;
+  std::string text = FromQString(Edit1->text());
+  ListText(*RegExpObj, text, ChosenListing(), [&](const ListingLine& each) {
+    if (each.index == line && each.tree != nullptr)
+      algorithm = cube::AlgorithmPermutation(*each.tree);
+  });
+  if (!algorithm) return;
+  const std::optional<cube::Stage> chosen =
+      cube::StageNamed(stages_->checkedAction()->data().toString().toStdString());
+  const cube::SequenceCase told =
+      cube::TellCase(*algorithm, chosen == cube::Stage::Full ? std::nullopt : chosen, caseNames_);
+  const QString title =
+      told.named != nullptr
+          ? QCoreApplication::translate("TForm1", "%1 (%2)")
+                .arg(ToQString(told.named->name), ToQString(cube::StageName(told.stage)))
+          : QCoreApplication::translate("TForm1", "A case of %1 with no name")
+                .arg(ToQString(cube::StageName(told.stage)));
+  if (finder_ == nullptr) {
+    finder_ = new AlgorithmFinder(this, [this](const QString& picked) {
+      Edit1->setText(picked);
+      Edit1->setFocus();
+    });
+  }
+  finder_->Find(*algorithm, told.stage, title);
 }
 
 void TForm1::ShowNoCase(std::size_t line, const notation::SyntaxProblem& problem) {

@@ -18,6 +18,7 @@
 #include "fields/LongTextEdit.h"
 #include "regexp/RegExpEngine.h"
 #include "regexp/VBScript_RegExp_55_TLB.h"
+#include "ui/AlgorithmFinder.h"
 #include "ui/CaseWindow.h"
 #include "ui/RememberedChoices.h"
 
@@ -69,6 +70,11 @@ class TForm1 : public QScrollArea {
   QMenu* StageMenu = nullptr;
   QAction* StageAction(cube::Stage stage) const;
   CaseWindow* Cases() const { return cases_; }
+  // The list of algorithms found for a line's case, once one was asked for.
+  AlgorithmFinder* Finder() const { return finder_; }
+  // Finds algorithms for the case listing line `line` solves, in a list
+  // that fills as they come; choosing one puts it into Edit1.
+  void FindAlgorithms(std::size_t line);
 
   // Shows the window at its place and size with the focus in Edit1 and its
   // whole text selected, so a first keystroke replaces the sample sequence.
@@ -113,6 +119,7 @@ class TForm1 : public QScrollArea {
   EngineFactory engineFactory_;
   QWidget* client_ = nullptr;
   CaseWindow* cases_ = nullptr;
+  AlgorithmFinder* finder_ = nullptr;
   RememberedChoices choices_;
   cube::CaseNames caseNames_;  // the built-in names, for the captions
   cube::LineCases lineCases_;

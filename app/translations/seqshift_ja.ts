@@ -71,6 +71,18 @@
         <source>Not the case seen from this side: rotations and wide moves are read as plain letters; &quot;Full cube notation&quot; reads them</source>
         <translation>この向きから見た状態ではありません: 持ち替えと 2 層回しはただの文字として読まれます。「完全なキューブ記法で読む」で読めます</translation>
     </message>
+    <message>
+        <source>Stopped: the sequence changed</source>
+        <translation>止めました: 手順が変わりました</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>A case of %1 with no name</source>
+        <translation>名前のない %1 のケース</translation>
+    </message>
 </context>
 <context>
     <name>CaseWindow</name>
@@ -113,6 +125,10 @@
     <message>
         <source>Case after the inverse of: %1</source>
         <translation>%1 の逆手順を施した状態</translation>
+    </message>
+    <message>
+        <source>Find algorithms…</source>
+        <translation>手順を探す…</translation>
     </message>
 </context>
 <context>
@@ -200,6 +216,57 @@
     <message>
         <source>brackets nested deeper than %1 levels</source>
         <translation>括弧の入れ子が %1 段を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>AlgorithmFinder</name>
+    <message>
+        <source>Find algorithms</source>
+        <translation>手順を探す</translation>
+    </message>
+    <message>
+        <source>All faces</source>
+        <translation>すべての面</translation>
+    </message>
+    <message>
+        <source>&amp;Moves:</source>
+        <translation>使う動き(&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;How many:</source>
+        <translation>件数(&amp;H):</translation>
+    </message>
+    <message>
+        <source>Algorithms found</source>
+        <translation>見つかった手順</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>探索中…</translation>
+    </message>
+    <message>
+        <source>%1   (%2 HTM)</source>
+        <translation>%1   (%2 HTM)</translation>
+    </message>
+    <message>
+        <source>Searching: length %1 HTM, %2 found</source>
+        <translation>探索中: 長さ %1 HTM、%2 件見つかりました</translation>
+    </message>
+    <message>
+        <source>Nothing found within %1 HTM</source>
+        <translation>%1 HTM 以内の手順は見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Found %1</source>
+        <translation>%1 件見つかりました</translation>
+    </message>
+    <message>
+        <source>Out of memory: the search stopped</source>
+        <translation>メモリが足りません: 探索を止めました</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>止めました</translation>
     </message>
 </context>
 </TS>

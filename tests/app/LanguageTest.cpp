@@ -56,6 +56,10 @@ TEST(Translations, JapaneseReplacesQtsAndOurTexts) {
   EXPECT_EQ(QCoreApplication::translate("CaseWindow", "as-is"), QStringLiteral("そのまま"));
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("すべてを選択"));
   EXPECT_EQ(QCoreApplication::translate("TForm1", "then %1"), QStringLiteral("そのあと %1"));
+  EXPECT_EQ(QCoreApplication::translate("CaseWindow", "Find algorithms\u2026"),
+            QStringLiteral("手順を探す…"));
+  EXPECT_EQ(QCoreApplication::translate("AlgorithmFinder", "Searching: length %1 HTM, %2 found"),
+            QStringLiteral("探索中: 長さ %1 HTM、%2 件見つかりました"));
 }
 
 // Every reason the notation gives for a text is said in Japanese too, with

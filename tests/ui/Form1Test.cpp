@@ -1,18 +1,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLockFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTemporaryDir>
@@ -26,6 +30,7 @@
 
 #include "regexp/VBScript_RegExp_55_TLB.h"
 #include "tests/support/ScriptedEngine.h"
+#include "ui/AlgorithmFinder.h"
 #include "ui/Application.h"
 #include "ui/CaseWindow.h"
 #include "ui/Unit1.h"
@@ -302,6 +307,78 @@ class Form1Test : public QObject {
     QVERIFY(!form->ShowCasesAction->isChecked());
   }
 
+  // "Find algorithms…" lists a line's case's algorithms as a search on its
+  // own thread finds them; a keystroke or closing the list stops it, and
+  // Enter or a double click puts the chosen one into Edit1.
+  void findAlgorithmsListsALinesCaseAndPutsTheChosenOneIntoTheInput() {
+    const auto form = MakeForm();
+    form->ShowAtStart();
+    form->ShowCasesAction->setChecked(true);
+    const QString tPerm = QStringLiteral("R U R' U' R' F R2 U' R' U' R U R' F'");
+    form->Edit1->setText(QStringLiteral("[R,"));
+    QVERIFY(!form->Cases()->FindButton(0)->isEnabled());
+    form->Edit1->setText(QStringLiteral("U ") + tPerm);
+    QPushButton* find = form->Cases()->FindButton(1);
+    QCOMPARE(find->text(), QStringLiteral("Find algorithms\u2026"));
+    QVERIFY(find->isEnabled());
+    const std::unique_ptr<QMenu> menu(form->Cases()->CreatePictureMenu(1));
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Find algorithms\u2026"));
+    // The 90 line's case: the T seen from the side, still a T.
+    find->click();
+    seqshift::AlgorithmFinder* finder = form->Finder();
+    QVERIFY(finder != nullptr);
+    QVERIFY(finder->isVisible());
+    QCOMPARE(finder->windowTitle(), QStringLiteral("Find algorithms"));
+    QCOMPARE(finder->MoveSets()->currentText(), QStringLiteral("R U F"));
+    QCOMPARE(finder->MoveSets()->count(), 6);
+    QListWidget* results = finder->Results();
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 20, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finder->Status()->text(), QStringLiteral("Found 20"), 60000);
+    QVERIFY(!finder->Searching());
+    QVERIFY(results->item(0)->text().endsWith(QStringLiteral("   (14 HTM)")));
+    // Each row is a list item with its text, for a screen reader.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(results);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Algorithms found"));
+    QCOMPARE(list->childCount(), 20);
+    QCOMPARE(list->child(3)->role(), QAccessible::ListItem);
+    QCOMPARE(list->child(3)->text(QAccessible::Name), results->item(3)->text());
+    // Enter on a row puts its algorithm, with its turns, into Edit1, whose
+    // line then solves the same case as the one searched for.
+    const QString picked = results->item(2)->data(Qt::UserRole).toString();
+    QVERIFY(results->item(2)->text().startsWith(picked));
+    results->setFocus();
+    results->setCurrentRow(2);
+    QTest::keyClick(results, Qt::Key_Return);
+    QCOMPARE(form->Edit1->text(), picked);
+    QVERIFY(form->Cases()->Caption(0)->text().contains(QStringLiteral("PLL T")));
+    // A long search goes on while the window answers; a keystroke stops it.
+    finder->MoveSets()->setCurrentIndex(5);  // all faces
+    finder->Count()->setValue(1000);
+    QVERIFY(finder->Searching());
+    QTest::keyClick(form->Edit1, Qt::Key_Space);
+    QVERIFY(!finder->Searching());
+    QCOMPARE(finder->Status()->text(), QStringLiteral("Stopped: the sequence changed"));
+    const int kept = results->count();
+    QTest::qWait(200);
+    QCOMPARE(results->count(), kept);  // nothing comes after it stopped
+    // So does closing the list.
+    find->click();
+    QVERIFY(finder->Searching());
+    finder->close();
+    QVERIFY(!finder->Searching());
+    QCOMPARE(finder->Status()->text(), QStringLiteral("Stopped"));
+    // A double click chooses too.
+    finder->Count()->setValue(3);
+    find->click();
+    QTRY_COMPARE_WITH_TIMEOUT(results->count(), 3, 60000);
+    const QRect row = results->visualItemRect(results->item(1));
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(results->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(form->Edit1->text(), results->item(1)->data(Qt::UserRole).toString());
+    QVERIFY(boxes_.empty());
+  }
+
   // In the plain reading, each picture is of the line it stands beside as
   // that line is shown, and a shown line that is not notation says why.
   void plainReadingPicturesShowTheirOwnLines() {
@@ -371,7 +448,8 @@ class Form1Test : public QObject {
       QVERIFY(action->isEnabled());
     }
     QCOMPARE(texts, (QStringList{QStringLiteral("Copy image"), QStringLiteral("Save as PNG\u2026"),
-                                 QStringLiteral("Save as SVG\u2026")}));
+                                 QStringLiteral("Save as SVG\u2026"), QString(),
+                                 QStringLiteral("Find algorithms\u2026")}));
     // Copied: the picture as an image and as SVG.
     menu->actions().first()->trigger();
     const QMimeData* copied = QApplication::clipboard()->mimeData();
@@ -401,7 +479,8 @@ class Form1Test : public QObject {
     // A line with no picture has nothing to copy or save.
     cases->ShowNoCase(1, QStringLiteral("why"));
     const std::unique_ptr<QMenu> none(cases->CreatePictureMenu(1));
-    for (const QAction* action : none->actions()) QVERIFY(!action->isEnabled());
+    for (const QAction* action : none->actions())
+      QVERIFY(action->isSeparator() || !action->isEnabled());
   }
 
   void theStageSubmenuMasksThePicturesAndIsRemembered() {
