@@ -166,3 +166,37 @@ moves = fastest_seconds("simplify-moves")
 rotations = fastest_seconds("simplify-rotations")
 print(f"  1,000,000 short lines, fastest of 3: --simplify {moves:.2f} s ({moves / full:.2f}x "
       f"--notation=full), --simplify=rotations {rotations:.2f} s ({rotations / full:.2f}x)")
+
+print()
+print("algorithms found (fastest of the runs; peak memory)")
+
+
+def fastest_run(prefix):
+    runs = []
+    for name in os.listdir(results):
+        if name.startswith(prefix) and name.endswith(".time"):
+            with open(os.path.join(results, name)) as f:
+                text = f.read()
+            clock = re.search(r"Elapsed \(wall clock\) time \(h:mm:ss or m:ss\): (?:(\d+):)?(\d+):([\d.]+)",
+                              text)
+            seconds = int(clock.group(1) or 0) * 3600 + int(clock.group(2)) * 60 + float(clock.group(3))
+            peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+            runs.append((seconds, peak))
+    return min(runs)
+
+
+def lines_found(name):
+    with open(os.path.join(results, name)) as f:
+        return sum(1 for line in f if not line.startswith("//"))
+
+
+t20 = fastest_run("search-t20-")
+t1 = fastest_run("search-t1-")
+print(f"  the 20 shortest T perms in R,U,F, one core: {t20[0]:.2f} s, {t20[1] / 1024:.0f} MB; "
+      f"the first alone {t1[0]:.2f} s")
+for cores, said in (("0", "one core"), ("0,1", "two cores")):
+    t14 = fastest_run(f"search-t14-{cores}-")
+    oll = fastest_run(f"search-oll-{cores}-")
+    print(f"  {said}: every T perm of up to 14 moves ({lines_found('search-t14.txt')}) "
+          f"{t14[0]:.2f} s, {t14[1] / 1024:.0f} MB; 5 for each of the 57 OLLs "
+          f"({lines_found('search-oll.txt')}) {oll[0]:.2f} s, {oll[1] / 1024:.0f} MB")

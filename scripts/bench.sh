@@ -94,6 +94,28 @@ for run in 1 2 3 4 5 6 7; do
 done
 "$build/cli/seqshift-cli" --diagrams <"$out/algorithms.txt" >"$out/algorithms-pictures.html"
 
+# Algorithms found, timed with their peak memory: the 20 shortest T perms in
+# R,U,F and the first alone, on one core; every T perm of up to 14 moves
+# and 5 algorithms for each of the 57 OLLs, on one core and on two.
+rm -f "$out"/search-*.time
+sed -n 's/^oll: OLL [0-9]* = //p' cube/names/oll.names >"$out/olls.txt"
+for run in 1 2 3 4 5; do
+  /usr/bin/time -v -o "$out/search-t20-$run.time" taskset -c 0 "$build/cli/seqshift-cli" \
+    --search --case="PLL T" --moves=R,U,F >/dev/null
+  /usr/bin/time -v -o "$out/search-t1-$run.time" taskset -c 0 "$build/cli/seqshift-cli" \
+    --search --case="PLL T" --moves=R,U,F --count=1 >/dev/null
+done
+for cores in 0 0,1; do
+  for run in 1 2 3; do
+    /usr/bin/time -v -o "$out/search-t14-$cores-$run.time" taskset -c $cores \
+      "$build/cli/seqshift-cli" --search --case="PLL T" --moves=R,U,F --max-length=14 \
+      --count=1000000 >"$out/search-t14.txt"
+    /usr/bin/time -v -o "$out/search-oll-$cores-$run.time" taskset -c $cores \
+      "$build/cli/seqshift-cli" --search --stage=oll --moves=R,U,F --count=5 \
+      <"$out/olls.txt" >"$out/search-oll.txt"
+  done
+done
+
 # A run without a baseline leaves none of an earlier run's behind.
 rm -f "$out"/baseline-*.time "$out"/current-*.time "$out/baseline-commit" \
   "$out"/baseline-sheet.seconds "$out"/current-staged-sheet.seconds

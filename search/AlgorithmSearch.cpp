@@ -1,9 +1,15 @@
 #include "search/AlgorithmSearch.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -121,6 +127,13 @@ std::vector<Step> StepsOf(const MoveSet& set, Metric metric) {
 
 }  // namespace
 
+unsigned DefaultThreads() {
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+    return static_cast<unsigned>(CPU_COUNT(&cores));
+  return std::max(1U, std::thread::hardware_concurrency());
+}
+
 std::string FoundAlgorithm::Text() const {
   std::string text;
   const auto turn = [&](char face, int quarters, bool bracketed) {
@@ -171,12 +184,24 @@ struct AlgorithmSearch::Impl {
   int depth = 0;          // every state at most this far is in the table
   bool complete = false;  // every state there is is in the table
 
+  // What a walk found: the steps, and the state and frame it ends in.
+  struct Hit {
+    std::vector<std::uint8_t> path;
+    State state;
+    std::size_t frame;
+  };
+  // One piece of a length's search, a root and its first step, walked on
+  // whichever thread is free; what it finds waits to be told in order.
+  struct Task {
+    const Root* root = nullptr;
+    std::size_t first = 0;
+    std::vector<Hit> hits;
+    bool done = false;
+  };
+
   // The search under way.
-  std::vector<std::uint8_t> path;
   std::set<std::pair<int, std::vector<std::uint8_t>>> reported;
   const Callbacks* callbacks = nullptr;
-  const std::atomic<bool>* stop = nullptr;
-  std::uint64_t states = 0;
   int length = 0;
   bool ended = false;
   Ended how = Ended::Complete;
@@ -395,7 +420,12 @@ struct AlgorithmSearch::Impl {
         if (distanceKept == distance) layer.push_back(key);
         if (distanceKept > distance) farther = true;
       });
-      for (const Looks::Key& key : layer) {
+      for (std::size_t at = 0; at < layer.size(); ++at) {
+        if ((at & 0xFFF) == 0 && request.stop != nullptr && request.stop->load()) {
+          depth = distance;
+          return;
+        }
+        const Looks::Key& key = layer[at];
         const State state = StateOf(key);
         const std::size_t frame = static_cast<std::size_t>(key.high >> 40 & 31);
         for (std::size_t index = 0; index < steps.size(); ++index) {
@@ -440,19 +470,19 @@ struct AlgorithmSearch::Impl {
     return "URFDLB"[centre / 9];
   }
 
-  void Report(const Root& root, const State& state, std::size_t frame) {
-    if (!reported.insert({root.y, path}).second) return;
+  void Report(const Root& root, const Hit& hit) {
+    if (ended || !reported.insert({root.y, hit.path}).second) return;
     FoundAlgorithm found;
     found.y = root.y;
     found.before = root.before;
-    found.afterFace = AfterFace(frames[frame]);
+    found.afterFace = AfterFace(frames[hit.frame]);
     for (const Goal& goal : goals) {
-      if (goal.state == state) {
+      if (goal.state == hit.state) {
         found.after = goal.after;
         break;
       }
     }
-    for (const std::uint8_t index : path) {
+    for (const std::uint8_t index : hit.path) {
       const Step& step = steps[index];
       for (const notation::Move& move : step.moves) found.moves.emplace_back(move);
       found.counts.Follow(step.counts);
@@ -464,54 +494,163 @@ struct AlgorithmSearch::Impl {
     }
   }
 
-  void Search(const Root& root, const State& state, std::size_t frame, int left, int lastAxis) {
-    if ((++states & 0xFFF) == 0) {
-      if (stop->load(std::memory_order_relaxed)) {
-        ended = true;
-        how = Ended::Stopped;
-        return;
-      }
-      if ((states & 0xFFFFF) == 0 && callbacks->progress) callbacks->progress(length);
-    }
-    for (std::size_t index = 0; index < steps.size() && !ended; ++index) {
-      const Step& step = steps[index];
-      if (step.axis == lastAxis || step.cost > left) continue;
-      if (path.empty() && !mayStart[frame][index]) continue;
+  // A depth-first walk of one task, on one thread: every way of spending
+  // the moves left that ends at the goal, the table saying where it cannot.
+  struct Walker {
+    const Impl& impl;
+    const std::atomic<bool>& stop;
+    std::vector<Hit>* hits = nullptr;
+    std::vector<std::uint8_t> path;
+    std::uint64_t states = 0;
+    bool stopped = false;
+    // Called every million states or so, when set.
+    const std::function<void()>* tick = nullptr;
+
+    // Takes step `index` from the state; answers whether it was taken.
+    void Step(const State& state, std::size_t frame, int left, std::size_t index) {
+      const auto& step = impl.steps[index];
       const int after = left - step.cost;
-      const State moved = looks.Moved(state, forward[frame][index]);
-      const std::size_t frameAfter = next[frame][index];
-      if (after <= depth || complete) {
-        const int least = AtLeast(moved, frameAfter);
-        if (least < 0 || least > after) continue;
+      const State moved = impl.looks.Moved(state, impl.forward[frame][index]);
+      const std::size_t frameAfter = impl.next[frame][index];
+      if (after <= impl.depth || impl.complete) {
+        const int least = impl.AtLeast(moved, frameAfter);
+        if (least < 0 || least > after) return;
       }
       path.push_back(static_cast<std::uint8_t>(index));
       if (after == 0) {
-        if (mayEnd[frame][index]) Report(root, moved, frameAfter);
+        if (impl.mayEnd[frame][index]) hits->push_back({path, moved, frameAfter});
       } else {
-        Search(root, moved, frameAfter, after, step.axis);
+        Walk(moved, frameAfter, after, step.axis);
       }
       path.pop_back();
     }
+
+    void Walk(const State& state, std::size_t frame, int left, int lastAxis) {
+      if ((++states & 0xFFF) == 0) {
+        if (stop.load(std::memory_order_relaxed)) stopped = true;
+        if ((states & 0xFFFFF) == 0 && tick != nullptr) (*tick)();
+      }
+      for (std::size_t index = 0; index < impl.steps.size() && !stopped; ++index) {
+        const auto& step = impl.steps[index];
+        if (step.axis != lastAxis && step.cost <= left) Step(state, frame, left, index);
+      }
+    }
+  };
+
+  // The tasks of a length: each root with each step it may begin with.
+  std::vector<Task> TasksOf(int searched) const {
+    std::vector<Task> tasks;
+    for (const Root& root : roots) {
+      for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (mayStart[root.frame][index] && steps[index].cost <= searched) {
+          Task task;
+          task.root = &root;
+          task.first = index;
+          tasks.push_back(std::move(task));
+        }
+      }
+    }
+    return tasks;
+  }
+
+  // Walks the tasks on `threads` threads, telling each one's finds once
+  // every task before it is told, so that the order is a single thread's.
+  // The calling thread tells, and says how far it is now and then.
+  void WalkAll(std::vector<Task>& tasks, const std::atomic<bool>& stopAsked, unsigned threads) {
+    if (threads == 1) {
+      // On one core the calling thread walks each task and tells it at once.
+      const std::function<void()> tick = [this] {
+        if (callbacks->progress) callbacks->progress(length);
+      };
+      Walker walker{*this, stopAsked, nullptr, {}, 0, false, &tick};
+      for (const Task& task : tasks) {
+        std::vector<Hit> hits;
+        walker.hits = &hits;
+        walker.Step(task.root->state, task.root->frame, length, task.first);
+        if (walker.stopped) {
+          ended = true;
+          how = Ended::Stopped;
+          return;
+        }
+        for (const Hit& hit : hits) Report(*task.root, hit);
+        if (ended) return;
+      }
+      return;
+    }
+    std::atomic<bool> cancel{false};
+    std::atomic<std::size_t> taken{0};
+    std::mutex lock;
+    std::condition_variable finished;
+    const auto work = [&] {
+      Walker walker{*this, cancel, nullptr, {}, 0, false, nullptr};
+      while (true) {
+        const std::size_t at = taken.fetch_add(1);
+        if (at >= tasks.size() || cancel.load()) return;
+        Task& task = tasks[at];
+        std::vector<Hit> hits;
+        walker.hits = &hits;
+        walker.Step(task.root->state, task.root->frame, length, task.first);
+        {
+          const std::lock_guard<std::mutex> held(lock);
+          task.hits = std::move(hits);
+          task.done = true;
+        }
+        finished.notify_all();
+      }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned each = 0; each < threads; ++each) workers.emplace_back(work);
+    auto said = std::chrono::steady_clock::now();
+    for (std::size_t told = 0; told < tasks.size() && !ended;) {
+      std::unique_lock<std::mutex> held(lock);
+      finished.wait_for(held, std::chrono::milliseconds(50), [&] { return tasks[told].done; });
+      if (stopAsked.load()) {
+        ended = true;
+        how = Ended::Stopped;
+        break;
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (now - said > std::chrono::milliseconds(500)) {
+        said = now;
+        held.unlock();
+        if (callbacks->progress) callbacks->progress(length);
+        continue;
+      }
+      while (told < tasks.size() && tasks[told].done && !ended) {
+        std::vector<Hit> hits = std::move(tasks[told].hits);
+        const Root& root = *tasks[told].root;
+        ++told;
+        held.unlock();
+        for (const Hit& hit : hits) Report(root, hit);
+        held.lock();
+      }
+    }
+    cancel.store(true);
+    for (std::thread& worker : workers) worker.join();
   }
 
   Ended Run(const Permutation& algorithm, const Callbacks& asked,
             const std::atomic<bool>& stopAsked) {
     MakeRoots(algorithm);
     callbacks = &asked;
-    stop = &stopAsked;
     ended = false;
     how = Ended::Complete;
     reported.clear();
+    const unsigned threads = std::max(1U, std::min(request.threads, 64U));
     for (length = 0; length <= request.maxLength && !ended; ++length) {
       if (callbacks->progress) callbacks->progress(length);
-      for (const Root& root : roots) {
-        if (ended) break;
-        if (length == 0) {
-          if (AtLeast(root.state, root.frame) == 0) Report(root, root.state, root.frame);
-          continue;
-        }
-        Search(root, root.state, root.frame, length, -1);
+      if (stopAsked.load()) {
+        how = Ended::Stopped;
+        break;
       }
+      if (length == 0) {
+        for (const Root& root : roots) {
+          if (AtLeast(root.state, root.frame) == 0) Report(root, Hit{{}, root.state, root.frame});
+        }
+        continue;
+      }
+      std::vector<Task> tasks = TasksOf(length);
+      WalkAll(tasks, stopAsked, threads);
     }
     return how;
   }

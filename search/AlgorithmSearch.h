@@ -24,6 +24,9 @@ inline constexpr int kDefaultMaxLength = 16;
 // of 2^22 places at most (64 MiB).
 inline constexpr std::size_t kDefaultTableStates = 2'500'000;
 
+// The cores this process may run on.
+unsigned DefaultThreads();
+
 // What to find: algorithms in `moves` for cases of `stage`.
 struct SearchRequest {
   cube::Stage stage = cube::Stage::Full;
@@ -31,6 +34,12 @@ struct SearchRequest {
   Metric metric = Metric::Htm;
   int maxLength = kDefaultMaxLength;
   std::size_t tableStates = kDefaultTableStates;
+  // Threads that walk the search (the table is made on one): by default
+  // one a core.
+  unsigned threads = DefaultThreads();
+  // When set, making the table stops as soon as it is (a search for which
+  // it is set then stops at once too): the table made so far serves.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // One algorithm found, with the turns it is done with: y turns of the whole

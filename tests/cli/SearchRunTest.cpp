@@ -58,9 +58,9 @@ TEST(SearchRun, PrintsTheCaseThenItsAlgorithmsThatFeedTheOtherModes) {
   ASSERT_EQ(lines.size(), 21U);
   EXPECT_EQ(lines[0], "// PLL T (pll; R,U,F; HTM)");
   // The case U T solves: the T solves it after a U turn.
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "(U) " + kTPerm + "\t14 HTM\t14 STM\t15 QTM\t14 ETM"),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "(U) " + kTPerm + "\t14 HTM\t14 STM\t15 QTM\t14 ETM"),
+      lines.end());
   // Each algorithm, read as full notation, is one of the case's, as
   // --identify tells it.
   std::string algorithms;

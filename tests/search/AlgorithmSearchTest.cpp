@@ -78,8 +78,10 @@ bool ModelSolves(const std::string& input, const std::string& result, const std:
 std::vector<search::FoundAlgorithm> Search(Stage stage, const std::string& moves,
                                            const std::string& input, std::size_t count,
                                            int maxLength = search::kDefaultMaxLength,
-                                           search::Metric metric = search::Metric::Htm) {
+                                           search::Metric metric = search::Metric::Htm,
+                                           unsigned threads = search::DefaultThreads()) {
   search::SearchRequest request;
+  request.threads = threads;
   request.stage = stage;
   request.moves = search::ParseMoveSet(moves);
   request.metric = metric;
@@ -231,6 +233,19 @@ std::set<std::string> BruteForce(Stage stage, const std::string& faces, const st
     }
   }
   return found;
+}
+
+TEST(AlgorithmSearch, FindsTheSameInTheSameOrderOnAnyNumberOfThreads) {
+  std::vector<std::vector<std::string>> texts;
+  for (const unsigned threads : {1U, 2U, 5U}) {
+    texts.emplace_back();
+    for (const search::FoundAlgorithm& each :
+         Search(Stage::Pll, "R,U,F", testing::kTPerm, 1000, 15, search::Metric::Htm, threads))
+      texts.back().push_back(each.Text());
+  }
+  EXPECT_EQ(texts[0].size(), 54U);  // every T permutation of up to 15 moves
+  EXPECT_EQ(texts[1], texts[0]);
+  EXPECT_EQ(texts[2], texts[0]);
 }
 
 TEST(AlgorithmSearch, FindsEveryAlgorithmABruteForceFinds) {
