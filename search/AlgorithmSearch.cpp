@@ -21,7 +21,9 @@
 #include "cube/Regions.h"
 #include "cube/Rotations.h"
 #include "search/DistanceTable.h"
+#include "search/Holding.h"
 #include "search/Pieces.h"
+#include "search/Steps.h"
 
 namespace seqshift::search {
 
@@ -41,10 +43,6 @@ bool SliceFree(cube::Stage stage) {
   return stage == cube::Stage::Cmll || stage == cube::Stage::F2b;
 }
 
-Permutation MovePermutation(const notation::Move& move) {
-  return cube::AlgorithmPermutation(notation::Sequence{notation::Node{move}});
-}
-
 Permutation Parsed(const char* moves) {
   notation::Sequence sequence;
   for (const char* at = moves; *at != '\0'; ++at) {
@@ -58,71 +56,6 @@ Permutation Parsed(const char* moves) {
     sequence.emplace_back(move);
   }
   return cube::AlgorithmPermutation(sequence);
-}
-
-// One step of a search: the moves of one axis done together, as their
-// effect, written with as few moves as the metric allows.
-struct Step {
-  int axis = 0;
-  Permutation done;
-  std::vector<notation::Move> moves;
-  cube::MoveCounts counts;
-  int cost = 0;
-};
-
-std::vector<Step> StepsOf(const MoveSet& set, Metric metric) {
-  std::vector<Step> steps;
-  for (int axis = 0; axis < 3; ++axis) {
-    std::vector<notation::Move> turns;  // the axis's moves, as given
-    for (const notation::Move& move : set.moves) {
-      if (AxisOf(move.layer) == axis) turns.push_back(move);
-    }
-    if (turns.empty()) continue;
-    std::vector<Step> axisSteps;
-    std::size_t combinations = 1;
-    for (std::size_t each = 0; each < turns.size(); ++each) {
-      if (combinations > (std::size_t{1} << 16))
-        throw std::invalid_argument("too many moves of one axis to search together");
-      combinations *= 4;
-    }
-    // Each move absent, a quarter, a half or three quarters, in turn.
-    constexpr std::array<notation::Amount, 4> kAmounts{0, 1, 2, -1};
-    for (std::size_t combination = 1; combination < combinations; ++combination) {
-      Step step;
-      step.axis = axis;
-      std::size_t digits = combination;
-      for (const notation::Move& turn : turns) {
-        const notation::Amount amount = kAmounts[digits % 4];
-        digits /= 4;
-        if (amount == 0) continue;
-        notation::Move move = turn;
-        move.amount = amount;
-        step.moves.push_back(move);
-        step.done.Follow(MovePermutation(move));
-      }
-      if (step.done == Permutation()) continue;
-      notation::Sequence written;
-      for (const notation::Move& move : step.moves) written.emplace_back(move);
-      step.counts = cube::CountMoves(written);
-      step.cost = static_cast<int>(LengthIn(step.counts, metric));
-      auto same = std::find_if(axisSteps.begin(), axisSteps.end(),
-                               [&](const Step& known) { return known.done == step.done; });
-      const auto better = [&](const Step& known) {
-        return std::pair(step.cost, step.moves.size()) < std::pair(known.cost, known.moves.size());
-      };
-      if (same == axisSteps.end()) {
-        axisSteps.push_back(std::move(step));
-      } else if (better(*same)) {
-        *same = std::move(step);
-      }
-    }
-    std::stable_sort(axisSteps.begin(), axisSteps.end(), [](const Step& a, const Step& b) {
-      return std::pair(a.moves.size(), a.cost) < std::pair(b.moves.size(), b.cost);
-    });
-    for (Step& step : axisSteps) steps.push_back(std::move(step));
-  }
-  if (steps.size() > 250) throw std::invalid_argument("too many moves to search together");
-  return steps;
 }
 
 }  // namespace
@@ -216,38 +149,11 @@ struct AlgorithmSearch::Impl {
     FillTable();
   }
 
-  static std::size_t FrameOf(const Permutation& rotation) {
-    const auto& rotations = cube::WholeCubeRotations();
-    for (std::size_t index = 0; index < rotations.size(); ++index) {
-      if (rotations[index] == rotation) return index;
-    }
-    throw std::logic_error("a turn of the whole cube that is none of the 24");
-  }
-
   std::size_t FrameIndex(std::size_t rotation) {
     const auto known = std::find(frames.begin(), frames.end(), rotation);
     if (known != frames.end()) return static_cast<std::size_t>(known - frames.begin());
     frames.push_back(rotation);
     return frames.size() - 1;
-  }
-
-  // What `physical`, a turn as the hands make it, does seen from the centres
-  // when the cube is held as `frame` says: the pieces' move, and the frame
-  // after it. A cube held as R (a rotation) is its pieces seen from the
-  // centres, then R.
-  static std::pair<Permutation, std::size_t> SeenFromCentres(const Permutation& physical,
-                                                             std::size_t frame) {
-    const Permutation& held = cube::WholeCubeRotations()[frame];
-    const Permutation seen = held.Then(physical).Then(held.Inverse());
-    const Permutation& turned = cube::NetRotation(seen);
-    return {seen.Then(turned.Inverse()), FrameOf(turned.Then(held))};
-  }
-
-  // `turn`, seen from the centres, as the hands make it with the cube held
-  // as `frame` says: with U, the turn of the layer under the U centre.
-  static Permutation HeldAt(std::size_t frame, const Permutation& turn) {
-    const Permutation& held = cube::WholeCubeRotations()[frame];
-    return held.Inverse().Then(turn).Then(held);
   }
 
   // Whether the step at `index`, with a turn the goal leaves free next to
@@ -268,9 +174,9 @@ struct AlgorithmSearch::Impl {
   }
 
   void MakeFrames() {
-    std::vector<std::size_t> starts{FrameOf(Permutation())};
+    std::vector<std::size_t> starts{HoldingOf(Permutation())};
     if (request.stage == cube::Stage::F2l) {
-      for (std::size_t y = 1; y < 4; ++y) starts.push_back(FrameOf(cube::YTurns()[y]));
+      for (std::size_t y = 1; y < 4; ++y) starts.push_back(HoldingOf(cube::YTurns()[y]));
     }
     for (const std::size_t start : starts) FrameIndex(start);
     for (std::size_t at = 0; at < frames.size(); ++at) {
@@ -359,7 +265,7 @@ struct AlgorithmSearch::Impl {
           found.y = static_cast<int>(y);
           found.before = static_cast<int>(before);
           found.after = goal.after;
-          found.afterFace = AfterFace(FrameOf(cube::NetRotation(made)));
+          found.afterFace = AfterFace(HoldingOf(cube::NetRotation(made)));
           found.moves = candidate;
           found.counts = cube::CountMoves(candidate);
           found.length = LengthIn(found.counts, request.metric);
@@ -374,7 +280,7 @@ struct AlgorithmSearch::Impl {
     roots.clear();
     const State start = After(looks.Solved(), CaseOf(algorithm));
     for (int y = 0; y < (request.stage == cube::Stage::F2l ? 4 : 1); ++y) {
-      const std::size_t rotation = FrameOf(cube::YTurns()[static_cast<std::size_t>(y)]);
+      const std::size_t rotation = HoldingOf(cube::YTurns()[static_cast<std::size_t>(y)]);
       const auto held = std::find(frames.begin(), frames.end(), rotation);
       if (held == frames.end()) throw std::logic_error("a search starts held as it was not made");
       const std::size_t frame = static_cast<std::size_t>(held - frames.begin());
