@@ -80,6 +80,30 @@ void BM_KeystrokeAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
+// The same in full notation with the window of cases open: the listing,
+// the four pictures and both windows painted.
+void BM_KeystrokeWithCases(benchmark::State& state) {
+  TForm1 form(Pcre2EngineFactory());
+  form.show();
+  form.FullNotationAction->setChecked(true);
+  form.ShowCasesAction->setChecked(true);
+  form.Edit1->setText(ToQString(RandomNotation(static_cast<std::size_t>(state.range(0)))));
+  form.Edit1->setFocus();
+  form.Edit1->end(false);
+  PaintNow(form);
+  bool typeR = true;
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, typeR ? Qt::Key_R : Qt::Key_Backspace, Qt::NoModifier,
+                  typeR ? QStringLiteral("R") : QString());
+    QApplication::sendEvent(form.Edit1, &key);
+    PaintNow(form);
+    form.Cases()->repaint();
+    typeR = !typeR;
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_KeystrokeWithCases)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
 // One keystroke at the end of Edit1 alone, painted: the field's own cost,
 // without the listing it starts.
 void BM_Edit1KeystrokeAlone(benchmark::State& state) {

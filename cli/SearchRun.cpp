@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "calc/QuotedText.h"
@@ -81,6 +82,7 @@ std::string Told(const search::FoundAlgorithm& found) {
 // What the case is called on the line before its algorithms.
 std::string CaseTitle(const cube::SequenceCase& told) {
   if (told.named != nullptr) return told.named->name;
+  if (told.IsSkip()) return cube::SkipName(told.stage);
   return std::string(cube::StageName(told.stage)) + " case " + told.identity.key;
 }
 
@@ -176,7 +178,11 @@ class Searcher {
       request.moves = asked.moves ? *asked.moves : search::DefaultMoveSet(stage);
       request.metric = asked.metric;
       request.maxLength = asked.maxLength;
-      made = std::make_unique<search::AlgorithmSearch>(request);
+      try {
+        made = std::make_unique<search::AlgorithmSearch>(request);
+      } catch (const std::invalid_argument& wrong) {
+        throw UsageFailure(SpellOptions("{moves}: ") + wrong.what());
+      }
     }
     return *made;
   }
