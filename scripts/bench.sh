@@ -98,7 +98,7 @@ done
 # R,U,F and the first alone, on one core; every T perm of up to 14 moves
 # and 5 algorithms for each of the 57 OLLs, on one core and on two.
 rm -f "$out"/search-*.time
-sed -n 's/^oll: OLL [0-9]* = //p' cube/names/oll.names >"$out/olls.txt"
+sed -n 's/^oll: OLL [0-9]* *= //p' cube/names/oll.names >"$out/olls.txt"
 for run in 1 2 3 4 5; do
   /usr/bin/time -v -o "$out/search-t20-$run.time" taskset -c 0 "$build/cli/seqshift-cli" \
     --search --case="PLL T" --moves=R,U,F >/dev/null

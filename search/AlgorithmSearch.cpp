@@ -321,6 +321,7 @@ struct AlgorithmSearch::Impl {
         return;
       }
       std::vector<Looks::Key> layer;
+      std::vector<Looks::Key> earlier;
       bool farther = false;  // some state is kept beyond this distance
       table.ForEach([&](const Looks::Key& key, int distanceKept) {
         if (distanceKept == distance) layer.push_back(key);
@@ -334,13 +335,18 @@ struct AlgorithmSearch::Impl {
         const Looks::Key& key = layer[at];
         const State state = StateOf(key);
         const std::size_t frame = static_cast<std::size_t>(key.high >> 40 & 31);
+        // The states one step nearer the case, their places asked of memory
+        // together before any is kept: the table is larger than the caches.
+        earlier.clear();
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+          earlier.push_back(Looks::KeyOf(looks.Moved(state, backward[frame][index]),
+                                         static_cast<std::uint32_t>(previous[frame][index])));
+          table.Prefetch(earlier.back());
+        }
         for (std::size_t index = 0; index < steps.size(); ++index) {
           const int reached = distance + steps[index].cost;
           if (reached > longest) continue;
-          const std::size_t before = previous[frame][index];
-          const State earlier = looks.Moved(state, backward[frame][index]);
-          const DistanceTable::Kept answer =
-              table.Keep(Looks::KeyOf(earlier, static_cast<std::uint32_t>(before)), reached);
+          const DistanceTable::Kept answer = table.Keep(earlier[index], reached);
           if (answer == DistanceTable::Kept::Full) {
             depth = distance;
             return;
@@ -412,11 +418,14 @@ struct AlgorithmSearch::Impl {
     // Called every million states or so, when set.
     const std::function<void()>* tick = nullptr;
 
-    // Takes step `index` from the state; answers whether it was taken.
-    void Step(const State& state, std::size_t frame, int left, std::size_t index) {
+    // The states the steps lead to, a slice of it for each depth of the
+    // walk, kept from walk to walk.
+    std::vector<State> reached;
+
+    // Takes step `index` from the state, which leads to `moved`.
+    void Step(const State& moved, std::size_t frame, int left, std::size_t index) {
       const auto& step = impl.steps[index];
       const int after = left - step.cost;
-      const State moved = impl.looks.Moved(state, impl.forward[frame][index]);
       const std::size_t frameAfter = impl.next[frame][index];
       if (after <= impl.depth || impl.complete) {
         const int least = impl.AtLeast(moved, frameAfter);
@@ -431,15 +440,38 @@ struct AlgorithmSearch::Impl {
       path.pop_back();
     }
 
+    // Takes step `index` from `state`, as a task's first step.
+    void First(const State& state, std::size_t frame, int left, std::size_t index) {
+      Step(impl.looks.Moved(state, impl.forward[frame][index]), frame, left, index);
+    }
+
     void Walk(const State& state, std::size_t frame, int left, int lastAxis) {
       if ((++states & 0xFFF) == 0) {
         if (stop.load(std::memory_order_relaxed)) stopped = true;
         if ((states & 0xFFFFF) == 0 && tick != nullptr) (*tick)();
       }
-      for (std::size_t index = 0; index < impl.steps.size() && !stopped; ++index) {
+      const auto may = [&](std::size_t index) {
         const auto& step = impl.steps[index];
-        if (step.axis != lastAxis && step.cost <= left) Step(state, frame, left, index);
+        return step.axis != lastAxis && step.cost <= left;
+      };
+      // Every state a step leads to first, each one the table is asked of
+      // brought into the cache meanwhile: the table is larger than the
+      // caches, and its look-ups are most of a walk's time.
+      const std::size_t count = impl.steps.size();
+      const std::size_t slice = reached.size();
+      reached.resize(slice + count);
+      for (std::size_t index = 0; index < count; ++index) {
+        if (!may(index)) continue;
+        reached[slice + index] = impl.looks.Moved(state, impl.forward[frame][index]);
+        if (left - impl.steps[index].cost <= impl.depth || impl.complete) {
+          impl.table.Prefetch(Looks::KeyOf(reached[slice + index],
+                                           static_cast<std::uint32_t>(impl.next[frame][index])));
+        }
       }
+      for (std::size_t index = 0; index < count && !stopped; ++index) {
+        if (may(index)) Step(State(reached[slice + index]), frame, left, index);
+      }
+      reached.resize(slice);
     }
   };
 
@@ -468,11 +500,11 @@ struct AlgorithmSearch::Impl {
       const std::function<void()> tick = [this] {
         if (callbacks->progress) callbacks->progress(length);
       };
-      Walker walker{*this, stopAsked, nullptr, {}, 0, false, &tick};
+      Walker walker{*this, stopAsked, nullptr, {}, 0, false, &tick, {}};
       for (const Task& task : tasks) {
         std::vector<Hit> hits;
         walker.hits = &hits;
-        walker.Step(task.root->state, task.root->frame, length, task.first);
+        walker.First(task.root->state, task.root->frame, length, task.first);
         if (walker.stopped) {
           ended = true;
           how = Ended::Stopped;
@@ -488,14 +520,14 @@ struct AlgorithmSearch::Impl {
     std::mutex lock;
     std::condition_variable finished;
     const auto work = [&] {
-      Walker walker{*this, cancel, nullptr, {}, 0, false, nullptr};
+      Walker walker{*this, cancel, nullptr, {}, 0, false, nullptr, {}};
       while (true) {
         const std::size_t at = taken.fetch_add(1);
         if (at >= tasks.size() || cancel.load()) return;
         Task& task = tasks[at];
         std::vector<Hit> hits;
         walker.hits = &hits;
-        walker.Step(task.root->state, task.root->frame, length, task.first);
+        walker.First(task.root->state, task.root->frame, length, task.first);
         {
           const std::lock_guard<std::mutex> held(lock);
           task.hits = std::move(hits);

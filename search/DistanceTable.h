@@ -28,6 +28,9 @@ class DistanceTable {
   enum class Kept { New, Lowered, Unchanged, Full };
   Kept Keep(const Key& key, int distance);
 
+  // Starts bringing `key`'s place into the cache, for a Find or Keep soon.
+  void Prefetch(const Key& key) const { __builtin_prefetch(&slots_[Home(key)]); }
+
   std::size_t Size() const { return size_; }
   std::size_t Bytes() const { return slots_.size() * sizeof(Key); }
   // Calls `visit(key, distance)` for each state kept, in no order; `visit`
