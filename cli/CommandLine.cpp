@@ -1002,8 +1002,9 @@ const HelpLine kHelpLines[] = {
     {Id::Metric, {}, "with {search}, what length means: htm (the default), stm, qtm or etm"},
     {Id::MaxLength,
      {},
-     "with {search}, the longest algorithm to look for (default 16); with a large {count}, "
-     "every algorithm up to N"},
+     "with {search}, the longest algorithm to look for (by default 16, fewer where the moves are "
+     "so many that the search would take long: 10 for every face); with a large {count}, every "
+     "algorithm up to N"},
     {Id::Count, {}, "with {search}, at most K algorithms for each case (default 20)"},
     {Id::Known,
      {},

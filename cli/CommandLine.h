@@ -51,7 +51,7 @@ struct CommandLine {
     std::string caseName;
     std::optional<search::MoveSet> moves;
     search::Metric metric = search::Metric::Htm;
-    int maxLength = search::kDefaultMaxLength;
+    std::optional<int> maxLength;  // none: the search's default
     std::size_t count = 20;
     std::string knownFile;
   } search;

@@ -114,8 +114,7 @@ class Searcher {
       run_.out.Flush();
       ++printed;
     }
-    if (asked.count == 0)
-      return Ended(printed, title, moves, search::AlgorithmSearch::Ended::Complete);
+    if (asked.count == 0) return Ended(printed, title, moves, search);
 
     std::size_t found = 0;
     int length = 0;
@@ -150,19 +149,19 @@ class Searcher {
       cutShort_ = true;
       return false;
     }
-    return Ended(printed, title, moves, ended);
+    return Ended(printed, title, moves, search);
   }
 
   bool CutShort() const { return cutShort_; }
 
  private:
   bool Ended(std::size_t printed, const std::string& title, const search::MoveSet& moves,
-             search::AlgorithmSearch::Ended /*how*/) {
+             const search::AlgorithmSearch& search) {
     if (printed > 0) return true;
     const CommandLine::Search& asked = run_.commandLine.search;
     ReportError(run_.errors, asked.count == 0
                                  ? SpellOptions("no algorithm of {known} is for ") + title
-                                 : "no algorithm of at most " + std::to_string(asked.maxLength) +
+                                 : "no algorithm of at most " + std::to_string(search.MaxLength()) +
                                        " " + std::string(search::MetricName(asked.metric)) +
                                        " in " + search::MoveSetText(moves) + " solves " + title);
     return false;

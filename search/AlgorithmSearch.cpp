@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -114,7 +115,9 @@ struct AlgorithmSearch::Impl {
   std::vector<Root> roots;
 
   DistanceTable table;
-  int depth = 0;          // every state at most this far is in the table
+  int depth = 0;      // every state at most this far is in the table
+  double growth = 2;  // how many times the states grew with a move, last
+  int maxLength = kDefaultMaxLength;
   bool complete = false;  // every state there is is in the table
 
   // What a walk found: the steps, and the state and frame it ends in.
@@ -147,6 +150,16 @@ struct AlgorithmSearch::Impl {
     MakeFrames();
     MakeGoals();
     FillTable();
+    maxLength = request.maxLength ? *request.maxLength : DefaultMaxLength();
+  }
+
+  // The longest a search goes when it is not told: kDefaultMaxLength, or as
+  // far past the table as a walk of about kDefaultWalk states goes, the
+  // states growing with each move as the table's last layers did.
+  int DefaultMaxLength() const {
+    if (complete) return kDefaultMaxLength;
+    const double moves = std::log(kDefaultWalk) / std::log(std::max(growth, 2.0));
+    return std::min(kDefaultMaxLength, depth + static_cast<int>(moves));
   }
 
   std::size_t FrameIndex(std::size_t rotation) {
@@ -306,17 +319,17 @@ struct AlgorithmSearch::Impl {
   }
 
   void FillTable() {
-    const int longest = std::min(request.maxLength, 254);
+    const int longest = std::min(request.maxLength.value_or(254), 254);
     for (const Goal& goal : goals) {
       for (std::size_t frame = 0; frame < frames.size(); ++frame)
         table.Keep(Looks::KeyOf(goal.state, static_cast<std::uint32_t>(frame)), 0);
     }
     std::size_t kept = table.Size();  // states at most `distance` away
-    std::size_t growth = steps.size();
+    growth = static_cast<double>(steps.size());
     for (int distance = 0; distance < longest; ++distance) {
       // A layer that would not fit is not begun: the states it would add
       // grow as the layers before did.
-      if (kept * growth > request.tableStates) {
+      if (static_cast<double>(kept) * growth > static_cast<double>(request.tableStates)) {
         depth = distance;
         return;
       }
@@ -356,7 +369,8 @@ struct AlgorithmSearch::Impl {
       }
       depth = distance + 1;
       const std::size_t now = table.Size();
-      growth = std::max<std::size_t>(2, (now + kept - 1) / std::max<std::size_t>(kept, 1));
+      growth = std::max(
+          2.0, static_cast<double>(now) / static_cast<double>(std::max<std::size_t>(kept, 1)));
       kept = now;
       if (!farther) {
         complete = true;
@@ -575,7 +589,7 @@ struct AlgorithmSearch::Impl {
     how = Ended::Complete;
     reported.clear();
     const unsigned threads = std::max(1U, std::min(request.threads, 64U));
-    for (length = 0; length <= request.maxLength && !ended; ++length) {
+    for (length = 0; length <= maxLength && !ended; ++length) {
       if (callbacks->progress) callbacks->progress(length);
       if (stopAsked.load()) {
         how = Ended::Stopped;
@@ -608,6 +622,10 @@ AlgorithmSearch::Ended AlgorithmSearch::Run(const cube::Permutation& algorithm,
 std::optional<FoundAlgorithm> AlgorithmSearch::Solving(const cube::Permutation& algorithm,
                                                        const notation::Sequence& candidate) const {
   return impl_->Solving(algorithm, candidate);
+}
+
+int AlgorithmSearch::MaxLength() const {
+  return impl_->maxLength;
 }
 
 std::size_t AlgorithmSearch::TableStates() const {

@@ -17,9 +17,12 @@
 
 namespace seqshift::search {
 
-// The longest algorithm a search looks for when it is not told: longer
-// searches take minutes (see the README).
+// The longest algorithm a search looks for when it is not told, for move
+// sets of a few moves; for larger ones less (see AlgorithmSearch::MaxLength).
 inline constexpr int kDefaultMaxLength = 16;
+// About how many states a search walks at most when its longest is not
+// told: a few seconds on one core.
+inline constexpr double kDefaultWalk = 3e7;
 // States the table near the goal holds at most: 16 bytes each, in a table
 // of 2^22 places at most (64 MiB).
 inline constexpr std::size_t kDefaultTableStates = 2'500'000;
@@ -32,7 +35,9 @@ struct SearchRequest {
   cube::Stage stage = cube::Stage::Full;
   MoveSet moves;
   Metric metric = Metric::Htm;
-  int maxLength = kDefaultMaxLength;
+  // None: kDefaultMaxLength, or less where the moves are so many that the
+  // walk to it would take more than about kDefaultWalk states.
+  std::optional<int> maxLength;
   std::size_t tableStates = kDefaultTableStates;
   // Threads that walk the search (the table is made on one): by default
   // one a core.
@@ -99,6 +104,9 @@ class AlgorithmSearch {
   // do.
   std::optional<FoundAlgorithm> Solving(const cube::Permutation& algorithm,
                                         const notation::Sequence& candidate) const;
+
+  // The longest algorithm the search looks for.
+  int MaxLength() const;
 
   // The table: how many states, its bytes, and the distance to which it
   // knows every state.

@@ -161,9 +161,9 @@ void AlgorithmFinder::Search(std::uint64_t generation, cube::Permutation algorit
     };
     const search::AlgorithmSearch::Ended ended = searcher.Run(algorithm, callbacks, stop_);
     if (ended == search::AlgorithmSearch::Ended::Stopped) return;
-    Post(generation, [this, found] {
+    Post(generation, [this, found, longest = searcher.MaxLength()] {
       done_ = true;
-      status_->setText(found == 0 ? Tr("Nothing found within %1 HTM").arg(search::kDefaultMaxLength)
+      status_->setText(found == 0 ? Tr("Nothing found within %1 HTM").arg(longest)
                                   : Tr("Found %1").arg(static_cast<qulonglong>(found)));
     });
   } catch (const std::bad_alloc&) {

@@ -273,6 +273,7 @@ TEST(CommandLine, ReadsOptionsAndSequences) {
   EXPECT_EQ(search::MoveSetText(*searching.search.moves), "R,U,r,M");
   EXPECT_EQ(searching.search.metric, search::Metric::Stm);
   EXPECT_EQ(searching.search.maxLength, 12);
+  EXPECT_FALSE(ParseCommandLine({"--search"}).search.maxLength);
   EXPECT_EQ(searching.search.count, 0U);
   EXPECT_FALSE(ParseCommandLine({"--search"}).search.moves);
   EXPECT_EQ(ParseCommandLine({"--search"}).search.count, 20U);

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,7 +78,7 @@ bool ModelSolves(const std::string& input, const std::string& result, const std:
 
 std::vector<search::FoundAlgorithm> Search(Stage stage, const std::string& moves,
                                            const std::string& input, std::size_t count,
-                                           int maxLength = search::kDefaultMaxLength,
+                                           std::optional<int> maxLength = std::nullopt,
                                            search::Metric metric = search::Metric::Htm,
                                            unsigned threads = search::DefaultThreads()) {
   search::SearchRequest request;
@@ -128,8 +129,8 @@ TEST(AlgorithmSearch, EveryResultSolvesItsCaseOnceShortestFirst) {
   };
   for (const Searched& each : table) {
     SCOPED_TRACE(each.input + " in " + each.moves);
-    const std::vector<search::FoundAlgorithm> found = Search(
-        each.stage, each.moves, each.input, each.count, search::kDefaultMaxLength, each.metric);
+    const std::vector<search::FoundAlgorithm> found =
+        Search(each.stage, each.moves, each.input, each.count, std::nullopt, each.metric);
     ASSERT_EQ(found.size(), each.count);
     EXPECT_EQ(found.front().length, each.shortest);
     std::set<std::string> seen;
