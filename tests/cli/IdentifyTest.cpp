@@ -12,6 +12,7 @@
 
 #include "tests/support/CliUnderTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/TemporaryFile.h"
 
 namespace seqshift {
 namespace {
@@ -20,24 +21,6 @@ using testing::kCli;
 using testing::kTPerm;
 using testing::ProcessResult;
 using testing::RunProcess;
-
-// A names file of the test's own, removed at the end.
-class NamesFile {
- public:
-  explicit NamesFile(const std::string& text) {
-    char name[] = "/tmp/seqshift-names-XXXXXX";
-    const int fd = ::mkstemp(name);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    path_ = name;
-    std::ofstream(path_) << text;
-  }
-  ~NamesFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 std::vector<std::vector<std::string>> Fields(const std::string& out) {
   std::vector<std::vector<std::string>> lines;
@@ -54,8 +37,8 @@ std::vector<std::vector<std::string>> Fields(const std::string& out) {
 const std::string kJbPerm = "R U R' F' R U R' U' R' F R2 U' R' U'";
 
 TEST(Identify, NamesEachCaseWithTheTurnsThatMakeItTheNamedOne) {
-  const NamesFile names("# my PLLs\n\npll: PLL T = " + kTPerm + "\n  pll :  PLL Jb = " + kJbPerm +
-                        "  # with a comment\n");
+  const testing::TemporaryFile names("# my PLLs\n\npll: PLL T = " + kTPerm +
+                                     "\n  pll :  PLL Jb = " + kJbPerm + "  # with a comment\n");
   const std::string input = "U " + kTPerm + " U2\n" + kJbPerm + "\n[R,\n" + "R U R' U R U2 R'\n" +
                             "y " + kTPerm + " y'\n";
   const ProcessResult run =
@@ -135,7 +118,7 @@ TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
   };
   for (const auto& [text, error] : wrong) {
     SCOPED_TRACE(text);
-    const NamesFile names(text);
+    const testing::TemporaryFile names(text);
     const ProcessResult run = RunProcess(kCli, {"--identify", "--names=" + names.Path(), "R"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
@@ -168,9 +151,9 @@ TEST(Identify, AWrongNamesFileIsAUsageErrorNamingItsLineAndColumn) {
 TEST(Identify, EveryNamesFileCountsALaterOneWinningForTheSameCase) {
   // A byte-order mark, a comment after an ideographic space, a line ending
   // in "\r\n".
-  const NamesFile first("\xEF\xBB\xBFpll: My T = " + kTPerm + "\xE3\x80\x80# a note\r\n" +
-                        "pll: My Jb = " + kJbPerm + "\n");
-  const NamesFile second("pll: Tee = U " + kTPerm + "\n");
+  const testing::TemporaryFile first("\xEF\xBB\xBFpll: My T = " + kTPerm +
+                                     "\xE3\x80\x80# a note\r\n" + "pll: My Jb = " + kJbPerm + "\n");
+  const testing::TemporaryFile second("pll: Tee = U " + kTPerm + "\n");
   const ProcessResult run = RunProcess(kCli,
                                        {"--identify", "--stage=pll", "--names=" + first.Path(),
                                         "--names=/dev/null", "--names=" + second.Path()},
@@ -184,13 +167,13 @@ TEST(Identify, EveryNamesFileCountsALaterOneWinningForTheSameCase) {
   EXPECT_EQ(lines[0][2], "U'");
   EXPECT_EQ(lines[1][1], "My Jb");
   // The name the later file replaced may name another case there.
-  const NamesFile third("pll: My T = " + kJbPerm + "\n");
+  const testing::TemporaryFile third("pll: My T = " + kJbPerm + "\n");
   EXPECT_EQ(RunProcess(kCli, {"--identify", "--stage=pll", "--names=" + second.Path(),
                               "--names=" + third.Path(), kJbPerm})
                 .exitCode,
             0);
   // A wrong later file stops the run: no file is half used.
-  const NamesFile wrong("pll: Bad = R U R'\n");
+  const testing::TemporaryFile wrong("pll: Bad = R U R'\n");
   const ProcessResult stopped =
       RunProcess(kCli, {"--identify", "--names=" + first.Path(), "--names=" + wrong.Path(), "R"});
   EXPECT_EQ(stopped.exitCode, 2);

@@ -13,6 +13,7 @@
 
 #include "tests/support/CliUnderTest.h"
 #include "tests/support/Process.h"
+#include "tests/support/TemporaryFile.h"
 
 namespace seqshift {
 namespace {
@@ -32,24 +33,6 @@ std::vector<std::string> Lines(const std::string& out) {
 std::string FirstField(const std::string& line) {
   return line.substr(0, line.find('\t'));
 }
-
-// A cuber's file of the test's own, removed at the end.
-class CubersFile {
- public:
-  explicit CubersFile(const std::string& text) {
-    char name[] = "/tmp/seqshift-known-XXXXXX";
-    const int fd = ::mkstemp(name);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    path_ = name;
-    std::ofstream(path_) << text;
-  }
-  ~CubersFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 TEST(SearchRun, PrintsTheCaseThenItsAlgorithmsThatFeedTheOtherModes) {
   const ProcessResult run = RunProcess(kCli, {"--search", "U " + kTPerm});
@@ -100,8 +83,8 @@ TEST(SearchRun, ReadsSequencesANameAndAMoveSet) {
 }
 
 TEST(SearchRun, PutsACubersOwnAlgorithmsFirstAndFindsThemNoMore) {
-  const CubersFile known("# PLL\nJa: x R2 F R F' R U2 r' U r U2 x'\nMy T: U " + kTPerm +
-                         " U'\nnote:\nT again: (" + kTPerm + ")\n");
+  const testing::TemporaryFile known("# PLL\nJa: x R2 F R F' R U2 r' U r U2 x'\nMy T: U " + kTPerm +
+                                     " U'\nnote:\nT again: (" + kTPerm + ")\n");
   const ProcessResult only =
       RunProcess(kCli, {"--search", "--case=PLL T", "--known=" + known.Path(), "--count=0"});
   ASSERT_EQ(only.exitCode, 0) << only.err;
