@@ -44,19 +44,12 @@ bool SliceFree(cube::Stage stage) {
   return stage == cube::Stage::Cmll || stage == cube::Stage::F2b;
 }
 
-Permutation Parsed(const char* moves) {
-  notation::Sequence sequence;
-  for (const char* at = moves; *at != '\0'; ++at) {
-    if (*at == ' ') continue;
-    notation::Move move;
-    move.layer = static_cast<notation::Layer>(notation::kLayerNames.find(*at));
-    if (at[1] == '\'') {
-      move.amount = -1;
-      ++at;
-    }
-    sequence.emplace_back(move);
-  }
-  return cube::AlgorithmPermutation(sequence);
+// A quarter turn of `layer`, `amount` times.
+Permutation Turned(notation::Layer layer, notation::Amount amount) {
+  notation::Move move;
+  move.layer = layer;
+  move.amount = amount;
+  return cube::AlgorithmPermutation(notation::Sequence{notation::Node{move}});
 }
 
 }  // namespace
@@ -245,7 +238,8 @@ struct AlgorithmSearch::Impl {
   void MakeGoals() {
     // Solved but for the U turn after; under cmll and f2b also for the M
     // slice, which seen from the centres turns the blocks, R L'.
-    const Permutation blocksTurned = Parsed("R L'");
+    const Permutation blocksTurned =
+        Turned(notation::Layer::R, 1).Then(Turned(notation::Layer::L, -1));
     for (int slice = 0; slice < (SliceFree(request.stage) ? 4 : 1); ++slice) {
       for (int after = 0; after < 4; ++after) {
         const State goal =
