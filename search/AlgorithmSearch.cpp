@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -527,29 +528,52 @@ struct AlgorithmSearch::Impl {
     std::atomic<std::size_t> taken{0};
     std::mutex lock;
     std::condition_variable finished;
+    std::exception_ptr failure;  // the first a worker met, under `lock`
     const auto work = [&] {
-      Walker walker{*this, cancel, nullptr, {}, 0, false, nullptr, {}};
-      while (true) {
-        const std::size_t at = taken.fetch_add(1);
-        if (at >= tasks.size() || cancel.load()) return;
-        Task& task = tasks[at];
-        std::vector<Hit> hits;
-        walker.hits = &hits;
-        walker.First(task.root->state, task.root->frame, length, task.first);
+      try {
+        Walker walker{*this, cancel, nullptr, {}, 0, false, nullptr, {}};
+        while (true) {
+          const std::size_t at = taken.fetch_add(1);
+          if (at >= tasks.size() || cancel.load()) return;
+          Task& task = tasks[at];
+          std::vector<Hit> hits;
+          walker.hits = &hits;
+          walker.First(task.root->state, task.root->frame, length, task.first);
+          {
+            const std::lock_guard<std::mutex> held(lock);
+            task.hits = std::move(hits);
+            task.done = true;
+          }
+          finished.notify_all();
+        }
+      } catch (...) {
+        // Out of memory, say: the calling thread throws it once every
+        // worker is joined.
+        cancel.store(true);
         {
           const std::lock_guard<std::mutex> held(lock);
-          task.hits = std::move(hits);
-          task.done = true;
+          if (!failure) failure = std::current_exception();
         }
         finished.notify_all();
       }
     };
+    // Every worker is joined however this ends, a throw included.
     std::vector<std::thread> workers;
+    struct Joined {
+      std::atomic<bool>& cancel;
+      std::vector<std::thread>& workers;
+      ~Joined() {
+        cancel.store(true);
+        for (std::thread& worker : workers) worker.join();
+      }
+    } joined{cancel, workers};
     for (unsigned each = 0; each < threads; ++each) workers.emplace_back(work);
     auto said = std::chrono::steady_clock::now();
     for (std::size_t told = 0; told < tasks.size() && !ended;) {
       std::unique_lock<std::mutex> held(lock);
-      finished.wait_for(held, std::chrono::milliseconds(50), [&] { return tasks[told].done; });
+      finished.wait_for(held, std::chrono::milliseconds(50),
+                        [&] { return tasks[told].done || failure != nullptr; });
+      if (failure != nullptr) break;
       if (stopAsked.load()) {
         ended = true;
         how = Ended::Stopped;
@@ -573,6 +597,8 @@ struct AlgorithmSearch::Impl {
     }
     cancel.store(true);
     for (std::thread& worker : workers) worker.join();
+    workers.clear();
+    if (failure != nullptr) std::rethrow_exception(failure);
   }
 
   Ended Run(const Permutation& algorithm, const Callbacks& asked,

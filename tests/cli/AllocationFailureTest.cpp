@@ -184,5 +184,41 @@ TEST(AllocationFailure, AHelperOutOfMemoryLeavesItsWorkToTheMainThread) {
   }
 }
 
+// A search that runs out of memory, on the calling thread or on one of its
+// workers, ends with the algorithms it printed whole and one line.
+TEST(AllocationFailure, ASearchOutOfMemoryKeepsWhatItPrinted) {
+  const std::vector<std::string_view> arguments{"--search", "--moves=R,U", "--count=3", "R U R'"};
+  const CliRun whole = RunCliInProcess(arguments, "", Pcre2EngineFactory());
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::size_t allocations = 0;
+  RunCliInProcess(arguments, "", Pcre2EngineFactory(), [&](bool running) {
+    if (running) testing::FailNthAllocationOnThisThread(0);
+    if (!running) allocations = testing::AllocationsOnThisThread();
+  });
+  const auto expectClean = [&](const CliRun& run) {
+    if (run.status == 0) {
+      EXPECT_TRUE(run.out == whole.out) << "a run that succeeded lost output";
+      return;
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "seqshift-cli: out of memory\n");
+    EXPECT_TRUE(run.out.empty() || run.out.back() == '\n') << "half a line:\n" << run.out;
+    EXPECT_TRUE(whole.out.compare(0, run.out.size(), run.out) == 0) << "not the output's start";
+  };
+  // The first ones, where the table is made, then every twentieth.
+  for (std::size_t failing = 1; failing <= allocations; failing += failing < 60 ? 1 : 20) {
+    SCOPED_TRACE("allocation " + std::to_string(failing) + " of " + std::to_string(allocations));
+    expectClean(RunCliInProcess(arguments, "", Pcre2EngineFactory(), [&](bool running) {
+      testing::FailNthAllocationOnThisThread(running ? failing : 0);
+    }));
+  }
+  for (const std::size_t from : {1U, 2U, 5U, 20U, 100U}) {
+    SCOPED_TRACE("the workers' allocations fail from the " + std::to_string(from) + "th");
+    expectClean(RunCliInProcess(arguments, "", Pcre2EngineFactory(), [&](bool running) {
+      testing::FailAllocationsOnOtherThreadsFrom(running ? from : 0);
+    }));
+  }
+}
+
 }  // namespace
 }  // namespace seqshift
