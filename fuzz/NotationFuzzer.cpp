@@ -167,8 +167,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(listed.Then(ParsedCube(inverse)) == CubeModel());
   }
   // Simplified, in either mode, it is the same on the cube, never longer,
-  // the same when simplified again, and read back as written.
+  // the same when simplified again, and read back as written. A line of
+  // more moves than this written out (a repeat of thousands) is left to the
+  // unit tests' long lines: its checks would take seconds of each run.
+  constexpr std::uint64_t kLongestSimplifiedHere = 100'000;
   const seqshift::cube::MoveCounts typed = seqshift::cube::CountMoves(parsed.sequence);
+  if (typed.etm > kLongestSimplifiedHere) return 0;
   for (const notation::SimplifyMode mode :
        {notation::SimplifyMode::Moves, notation::SimplifyMode::Rotations}) {
     const notation::SimplifiedLine simplified =
