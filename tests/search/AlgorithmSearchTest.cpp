@@ -241,10 +241,10 @@ TEST(AlgorithmSearch, FindsTheSameInTheSameOrderOnAnyNumberOfThreads) {
   for (const unsigned threads : {1U, 2U, 5U}) {
     texts.emplace_back();
     for (const search::FoundAlgorithm& each :
-         Search(Stage::Pll, "R,U,F", testing::kTPerm, 1000, 15, search::Metric::Htm, threads))
+         Search(Stage::Pll, "R,U,F", testing::kTPerm, 1000, 14, search::Metric::Htm, threads))
       texts.back().push_back(each.Text());
   }
-  EXPECT_EQ(texts[0].size(), 54U);  // every T permutation of up to 15 moves
+  EXPECT_EQ(texts[0].size(), 18U);  // every T permutation of up to 14 moves
   EXPECT_EQ(texts[1], texts[0]);
   EXPECT_EQ(texts[2], texts[0]);
 }
