@@ -276,7 +276,7 @@ TEST(Cli, APageIsOneHtmlDocumentWithARowPerSequence) {
   // Of the 21 stickers of each last-layer picture, all but the 9 of the U colour.
   EXPECT_EQ(stages(R"(fill="#888888")"), 4U * 12U);
   // A sheet reads full notation, and so counts; asked for, the plain
-  // reading lists the spec's lines.
+  // reading lists the plain lines, each move letter turned as a letter.
   const ProcessResult full = RunProcess(kCli, {"--page", "R U"});
   EXPECT_EQ(full.exitCode, 0);
   EXPECT_NE(full.out.find("<tr><td><i>(U' R')</i><br>R U<p class=\"counts\">"), std::string::npos);
