@@ -8,13 +8,13 @@
 #include <system_error>
 
 #include "calc/QuotedText.h"
+#include "calc/notation/MoveLayers.h"
 #include "calc/notation/NotationParser.h"
 #include "calc/notation/NotationSimplify.h"
 #include "cli/ErrorReport.h"
 #include "cli/LineReader.h"
 #include "cli/Run.h"
 #include "cube/Algorithm.h"
-#include "search/MoveSet.h"
 #include "sheet/SheetLine.h"
 
 namespace seqshift {
@@ -29,7 +29,7 @@ bool IsUTurn(const notation::Node& node) {
 
 bool OnUAxis(const notation::Node& node) {
   const auto* move = std::get_if<notation::Move>(&node);
-  return move != nullptr && search::AxisOf(move->layer) == 1;
+  return move != nullptr && notation::AxisOf(move->layer) == 1;
 }
 
 }  // namespace

@@ -22,28 +22,6 @@ std::string MoveText(const notation::Move& move) {
 
 }  // namespace
 
-int AxisOf(notation::Layer layer) {
-  using notation::Layer;
-  switch (layer) {
-    case Layer::R:
-    case Layer::L:
-    case Layer::M:
-    case Layer::x:
-      return 0;
-    case Layer::U:
-    case Layer::D:
-    case Layer::E:
-    case Layer::y:
-      return 1;
-    case Layer::F:
-    case Layer::B:
-    case Layer::S:
-    case Layer::z:
-      return 2;
-  }
-  return 0;
-}
-
 MoveSet ParseMoveSet(std::string_view list) {
   MoveSet set;
   while (true) {

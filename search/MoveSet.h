@@ -33,8 +33,4 @@ std::string MoveSetText(const MoveSet& moves);
 // for the rest.
 MoveSet DefaultMoveSet(cube::Stage stage);
 
-// The axis a move turns about: 0 for R-L (R, L, M, x and their wide moves),
-// 1 for U-D, 2 for F-B. Moves of one axis commute.
-int AxisOf(notation::Layer layer);
-
 }  // namespace seqshift::search

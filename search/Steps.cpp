@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "calc/notation/MoveLayers.h"
 #include "cube/Algorithm.h"
 
 namespace seqshift::search {
@@ -24,7 +25,7 @@ std::vector<Step> StepsOf(const MoveSet& set, Metric metric) {
   for (int axis = 0; axis < 3; ++axis) {
     std::vector<notation::Move> turns;  // the axis's moves, as given
     for (const notation::Move& move : set.moves) {
-      if (AxisOf(move.layer) == axis) turns.push_back(move);
+      if (notation::AxisOf(move.layer) == axis) turns.push_back(move);
     }
     if (turns.empty()) continue;
     std::vector<Step> axisSteps;

@@ -24,4 +24,25 @@ LayerRange RangeOf(const Move& move) {
   return {move.layer, 1, move.spelling == Spelling::Single ? 1 : 2};
 }
 
+int AxisOf(Layer layer) {
+  switch (layer) {
+    case Layer::R:
+    case Layer::L:
+    case Layer::M:
+    case Layer::x:
+      return 0;
+    case Layer::U:
+    case Layer::D:
+    case Layer::E:
+    case Layer::y:
+      return 1;
+    case Layer::F:
+    case Layer::B:
+    case Layer::S:
+    case Layer::z:
+      return 2;
+  }
+  return 0;
+}
+
 }  // namespace seqshift::notation

@@ -14,6 +14,10 @@ struct LayerRange {
 };
 LayerRange RangeOf(const Move& move);
 
+// The axis `layer` turns about: 0 for R-L (R, L, M, x), 1 for U-D (U, D, E,
+// y), 2 for F-B (F, B, S, z). Moves of one axis commute.
+int AxisOf(Layer layer);
+
 // What a move is, by the layers it turns: all three (x, Rv, 3Rw) a rotation
 // of the whole cube, the middle one alone (M, 2R) a slice, any other range a
 // face turn (a face, its wide move, the opposite face, 2-3Rw).

@@ -17,22 +17,10 @@ namespace {
 
 // --- The three axes and their layers --------------------------------------
 
-// An axis, by its positive face: 0 R (x), 1 U (y), 2 F (z). Its three layers
-// are numbered from the positive face: 0 that face, 1 the middle, 2 the
-// opposite face; every turn of the axis is counted in the positive face's
-// direction.
-int AxisOf(Layer face) {
-  switch (face) {
-    case Layer::R:
-    case Layer::L:
-      return 0;
-    case Layer::U:
-    case Layer::D:
-      return 1;
-    default:
-      return 2;
-  }
-}
+// An axis (see AxisOf), by its positive face: 0 R (x), 1 U (y), 2 F (z).
+// Its three layers are numbered from the positive face: 0 that face, 1 the
+// middle, 2 the opposite face; every turn of the axis is counted in the
+// positive face's direction.
 
 bool IsPositive(Layer face) {
   return face == Layer::R || face == Layer::U || face == Layer::F;
