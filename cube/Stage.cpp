@@ -140,12 +140,16 @@ bool IsLastLayerStep(Stage stage) {
   return steps[static_cast<std::size_t>(stage)];
 }
 
-std::string SkipName(Stage stage) {
+std::string StageNameInCapitals(Stage stage) {
   std::string name(StageName(stage));
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  return name + " skip";
+  return name;
+}
+
+std::string SkipName(Stage stage) {
+  return StageNameInCapitals(stage) + " skip";
 }
 
 }  // namespace seqshift::cube

@@ -60,6 +60,8 @@ bool ShowsWholeLastLayer(Stage stage);
 // ell, zbll), or Roux's cmll, met with the side blocks solved. Its cases
 // are drawn from above, and a solve may skip it.
 bool IsLastLayerStep(Stage stage);
+// The stage's name as cubers write a set's: "PLL", "OLL", "F2L".
+std::string StageNameInCapitals(Stage stage);
 // What cubers call meeting such a step solved: "PLL skip".
 std::string SkipName(Stage stage);
 

@@ -99,19 +99,6 @@ void ShownCase::AppendCsvRows(std::string& csv) const {
   }
 }
 
-namespace {
-
-// The category a case's stage makes in Cubedex: its name in capitals.
-std::string CategoryOf(std::string_view stage) {
-  std::string category(stage);
-  for (char& c : category) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return category;
-}
-
-}  // namespace
-
 CaseData::CaseData(const std::optional<std::string>& set) {
   json_ = "{\n  \"set\": ";
   json_ += set ? json::String(*set) : std::string("null");
@@ -135,7 +122,8 @@ void CaseData::AddCase(const ShownCase& shown) {
   bool headed = false;
   for (const ShownAlgorithm& algorithm : shown.algorithms) {
     if (!algorithm.turnedText) continue;
-    const std::string category = CategoryOf(cube::StageName(shown.cell.stage));
+    // Cubedex's category: the stage's name in capitals.
+    const std::string category = cube::StageNameInCapitals(shown.cell.stage);
     const std::string subset = shown.subset.empty() ? category : ValidUtf8(shown.subset);
     auto inCategory = std::find_if(cubedex_.begin(), cubedex_.end(),
                                    [&](const Category& each) { return each.name == category; });
