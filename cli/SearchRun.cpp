@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/QuotedText.h"
 #include "calc/notation/NotationParser.h"
@@ -97,15 +98,17 @@ class Searcher {
     const CommandLine::Search& asked = run_.commandLine.search;
     const cube::SequenceCase told = cube::TellCase(algorithm, stage, names_);
     search::AlgorithmSearch& search = SearchFor(told.stage);
-    const search::MoveSet moves = asked.moves ? *asked.moves : search::DefaultMoveSet(told.stage);
+    const search::MoveSet moves = MovesFor(told.stage);
     const std::string title = CaseTitle(told);
     run_.out.Write("// " + title + " (" + std::string(cube::StageName(told.stage)) + "; " +
                    search::MoveSetText(moves) + "; " +
                    std::string(search::MetricName(asked.metric)) + ")\n");
     std::size_t printed = 0;
     std::set<std::string> seen;
-    for (const KnownAlgorithm& each : known_) {
-      if (cube::TellCase(each.done, told.stage, names_).Identity() != told.Identity()) continue;
+    const std::vector<std::string>& identities = KnownIdentities(told.stage);
+    for (std::size_t at = 0; at < known_.size(); ++at) {
+      const KnownAlgorithm& each = known_[at];
+      if (identities[at] != told.Identity()) continue;
       const std::optional<search::FoundAlgorithm> solving =
           search.Solving(algorithm, CoreOf(each.sequence));
       if (!solving || !seen.insert(Told(*solving)).second) continue;
@@ -122,7 +125,7 @@ class Searcher {
     auto said = start;
     search::AlgorithmSearch::Callbacks callbacks;
     callbacks.found = [&](const search::FoundAlgorithm& result) {
-      if (seen.contains(Told(result))) return true;
+      if (!seen.empty() && seen.contains(Told(result))) return true;
       run_.out.Write(result.Text() + "\t" + CountsText(result.counts) + "\n");
       run_.out.Flush();
       ++printed;
@@ -167,6 +170,21 @@ class Searcher {
     return false;
   }
 
+  search::MoveSet MovesFor(cube::Stage stage) const {
+    const CommandLine::Search& asked = run_.commandLine.search;
+    return asked.moves ? *asked.moves : search::DefaultMoveSet(stage);
+  }
+
+  // The case each known algorithm solves under `stage`, told once a stage.
+  const std::vector<std::string>& KnownIdentities(cube::Stage stage) {
+    const auto [kept, made] = knownIdentities_.try_emplace(stage);
+    if (made) {
+      for (const KnownAlgorithm& each : known_)
+        kept->second.push_back(cube::TellCase(each.done, stage, names_).Identity());
+    }
+    return kept->second;
+  }
+
   // One search a stage, its table made once for every case of it.
   search::AlgorithmSearch& SearchFor(cube::Stage stage) {
     std::unique_ptr<search::AlgorithmSearch>& made = searches_[stage];
@@ -174,7 +192,7 @@ class Searcher {
       const CommandLine::Search& asked = run_.commandLine.search;
       search::SearchRequest request;
       request.stage = stage;
-      request.moves = asked.moves ? *asked.moves : search::DefaultMoveSet(stage);
+      request.moves = MovesFor(stage);
       request.metric = asked.metric;
       request.maxLength = asked.maxLength;
       try {
@@ -190,6 +208,7 @@ class Searcher {
   const cube::CaseNames& names_;
   std::vector<KnownAlgorithm> known_;
   std::map<cube::Stage, std::unique_ptr<search::AlgorithmSearch>> searches_;
+  std::map<cube::Stage, std::vector<std::string>> knownIdentities_;
   bool cutShort_ = false;
 };
 
