@@ -186,15 +186,19 @@ struct AlgorithmSearch::Impl {
       for (std::size_t y = 1; y < 4; ++y) starts.push_back(HoldingOf(cube::YTurns()[y]));
     }
     for (const std::size_t start : starts) FrameIndex(start);
+    std::vector<std::vector<Permutation>> seenFromCentres;  // [frame][step]
     for (std::size_t at = 0; at < frames.size(); ++at) {
       if (frames.size() > 24) throw std::logic_error("more than 24 ways to hold a cube");
+      std::vector<Permutation> seenHere;
       std::vector<SlotMove> moves;
       std::vector<std::size_t> after;
       for (const Step& step : steps) {
         const auto [seen, frame] = SeenFromCentres(step.done, frames[at]);
+        seenHere.push_back(seen);
         moves.push_back(SlotMoveOf(seen));
         after.push_back(FrameIndex(frame));
       }
+      seenFromCentres.push_back(std::move(seenHere));
       forward.push_back(std::move(moves));
       next.push_back(std::move(after));
     }
@@ -207,8 +211,7 @@ struct AlgorithmSearch::Impl {
       for (std::size_t index = 0; index < steps.size(); ++index) {
         const Step& step = steps[index];
         const std::size_t after = next[frame][index];
-        const auto [seen, unused] = SeenFromCentres(step.done, frames[frame]);
-        backward[after][index] = SlotMoveOf(seen.Inverse());
+        backward[after][index] = SlotMoveOf(seenFromCentres[frame][index].Inverse());
         previous[after][index] = frame;
         // A step that with a U turn next to it is another step, or none,
         // is that step with other U turns; at the end under cmll and f2b, so
