@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include <unistd.h>
 
@@ -59,12 +60,11 @@ void BM_PasteAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_PasteAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-// One keystroke at the end of a long input, listed and painted: "R" and
-// Backspace in turn.
-void BM_KeystrokeAndPaint(benchmark::State& state) {
-  TForm1 form(Pcre2EngineFactory());
-  form.show();
-  form.Edit1->setText(ToQString(RandomSequence(static_cast<std::size_t>(state.range(0)))));
+// Keystrokes at the end of `text` in the form's input, each listed and
+// painted (with the window of cases, when it is shown): "R" and Backspace in
+// turn.
+void KeystrokesAtTheEnd(TForm1& form, const std::string& text, benchmark::State& state) {
+  form.Edit1->setText(ToQString(text));
   form.Edit1->setFocus();
   form.Edit1->end(false);
   PaintNow(form);
@@ -74,9 +74,17 @@ void BM_KeystrokeAndPaint(benchmark::State& state) {
                   typeR ? QStringLiteral("R") : QString());
     QApplication::sendEvent(form.Edit1, &key);
     PaintNow(form);
+    if (form.Cases()->isVisible()) form.Cases()->repaint();
     typeR = !typeR;
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One keystroke at the end of a long input, listed and painted.
+void BM_KeystrokeAndPaint(benchmark::State& state) {
+  TForm1 form(Pcre2EngineFactory());
+  form.show();
+  KeystrokesAtTheEnd(form, RandomSequence(static_cast<std::size_t>(state.range(0))), state);
 }
 BENCHMARK(BM_KeystrokeAndPaint)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
@@ -87,20 +95,7 @@ void BM_KeystrokeWithCases(benchmark::State& state) {
   form.show();
   form.FullNotationAction->setChecked(true);
   form.ShowCasesAction->setChecked(true);
-  form.Edit1->setText(ToQString(RandomNotation(static_cast<std::size_t>(state.range(0)))));
-  form.Edit1->setFocus();
-  form.Edit1->end(false);
-  PaintNow(form);
-  bool typeR = true;
-  for (auto _ : state) {
-    QKeyEvent key(QEvent::KeyPress, typeR ? Qt::Key_R : Qt::Key_Backspace, Qt::NoModifier,
-                  typeR ? QStringLiteral("R") : QString());
-    QApplication::sendEvent(form.Edit1, &key);
-    PaintNow(form);
-    form.Cases()->repaint();
-    typeR = !typeR;
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  KeystrokesAtTheEnd(form, RandomNotation(static_cast<std::size_t>(state.range(0))), state);
 }
 BENCHMARK(BM_KeystrokeWithCases)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
